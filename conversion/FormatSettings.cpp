@@ -1,0 +1,7 @@
+#include "FormatSettings.h"
+
+namespace cuesmith {
+
+TFormatSettings FormatSettings;
+
+}  // namespace cuesmith

@@ -1,0 +1,38 @@
+#include "ShiftRule.h"
+
+#include "DecimalText.h"
+#include "Exceptions.h"
+#include "IntegerText.h"
+
+#include <cmath>
+
+namespace cuesmith {
+
+ShiftRule::ShiftRule(const std::string& shiftText)
+{
+    if (!shiftText.empty() && shiftText.back() == '%') {
+        if (const auto percent = TryStrToFloat(shiftText.substr(0, shiftText.size() - 1))) {
+            factor_ = *percent / 100;
+            factor_ = factor_ + 1;
+            form_ = Form::Percentage;
+        }
+    } else if (const auto offset = TryStrToInt(shiftText)) {
+        offset_ = *offset;
+        form_ = Form::Offset;
+    }
+}
+
+std::int64_t ShiftRule::Apply(std::int32_t frame) const
+{
+    if (form_ == Form::Offset) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
+    }
+    const long double product = factor_ * static_cast<long double>(frame);
+    if (!std::isfinite(product)) throw EOverflow();
+    // The program never changes the rounding mode, so this rounds to nearest, ties to even.
+    const long double rounded = std::nearbyint(product);
+    if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) throw EInvalidOp();
+    return static_cast<std::int64_t>(rounded);
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cuesmith {
+
+// A shift text read once, so that a conversion can apply it to every frame number without reading
+// it again. Its form is decided by its last character alone:
+//   "250" "-12" "$10"   offset form: the whole text is an integer text, added to every frame number
+//   "-4.096%" "1e3%"    percentage form: the text before the final "%" is a decimal text x, and every
+//                       frame number is multiplied by x / 100 + 1
+//   "" "%" "5%%" "1e3" "12a"   invalid: no frame number is changed
+class ShiftRule {
+public:
+    explicit ShiftRule(const std::string& shiftText);
+
+    bool IsValid() const { return form_ != Form::Invalid; }
+
+    // The shifted frame number of a valid rule. An offset sum wraps around in 32 bits; a percentage
+    // product is rounded to the nearest integer, ties to even, and throws EOverflow when it leaves
+    // the extended range or EInvalidOp when the rounded value leaves the 64-bit range.
+    std::int64_t Apply(std::int32_t frame) const;
+
+private:
+    enum class Form { Invalid, Offset, Percentage };
+
+    Form form_ = Form::Invalid;
+    std::int32_t offset_ = 0;
+    long double factor_ = 1;
+};
+
+}  // namespace cuesmith

@@ -1,0 +1,50 @@
+#include "ShiftRules.h"
+
+#include "DecimalText.h"
+#include "Exceptions.h"
+#include "IntegerText.h"
+#include "ShiftRule.h"
+
+#include <cmath>
+
+namespace cuesmith {
+
+bool IsValidShift(const std::string& shiftText)
+{
+    return ShiftRule(shiftText).IsValid();
+}
+
+std::string ApplyShift(const std::string& shiftText, const std::string& tagBody)
+{
+    const ShiftRule rule(shiftText);
+    if (!rule.IsValid()) return tagBody;
+    const auto frame = TryStrToInt(tagBody);
+    if (!frame) return tagBody;
+    return IntToStr(rule.Apply(*frame));
+}
+
+namespace {
+
+long double Finite(long double value)
+{
+    if (!std::isfinite(value)) throw EOverflow();
+    return value;
+}
+
+}  // namespace
+
+std::string RatePercentText(const std::string& inRate, const std::string& outRate)
+{
+    const long double in = StrToFloat(inRate);
+    const long double out = StrToFloat(outRate);
+    if (in == 0) {
+        if (out == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const long double difference = Finite(out - in);
+    const long double ratio = Finite(difference / in);
+    const long double percent = Finite(ratio * 100);
+    return FloatToStr(percent) + "%";
+}
+
+}  // namespace cuesmith
