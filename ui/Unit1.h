@@ -1,0 +1,25 @@
+#pragma once
+
+#include "TForm.h"
+#include "ui_Unit1.h"
+
+namespace cuesmith {
+
+// The main window: the input and output pickers, the shift and frame-rate fields, "Make output"
+// and "About". Its controls are the members its form description (Unit1.ui) names.
+class TFormCuesmith : public TForm, public Ui::FormCuesmith {
+    Q_OBJECT
+
+public:
+    explicit TFormCuesmith(QWidget* owner = nullptr);
+
+    void FormCreate();
+    void DirectoryListBoxInputChange();
+    void FilterComboBox1Change();
+    void FileListBoxOutputClick();
+    void btnAboutClick();
+};
+
+extern TFormCuesmith* FormCuesmith;
+
+}  // namespace cuesmith
