@@ -5,6 +5,7 @@
 #include "ShiftFrames.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace cuesmith {
@@ -41,9 +42,13 @@ private:
     enum class State { Text, Body, NotANumber };
 
     const char* CopyText(const char* begin, const char* end);
+    const char* CopyToOpeningBrace(const char* begin, const char* end);
+    const char* RewritePlainTag(const char* body, const char* end);
+    const char* RewriteShortPlainTag(const char* body, const char* end);
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
+    void WriteShiftedTag(std::int32_t frame);
     void WriteOpenedTag();
     void Write(const char* data, std::size_t size);
     void Flush();

@@ -76,6 +76,8 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
         {"{1000}{1050}Hello", "25", "{1025}{1075}Hello", 2, 0},
         {"{007}{ 5}{+5}{$1F}{-0}", "0", "{7}{5}{5}{31}{0}", 5, 0},
         {"{1}", "2147483647", "{-2147483648}", 1, 0},
+        {"{9}{99}{1234567}{12345678}{123456789}{1234567890}{0000000000012}", "1",
+         "{10}{100}{1234568}{12345679}{123456790}{1234567891}{13}", 7, 0},
         // Line breaks and 8-bit bytes are ordinary bytes.
         {"{1}{2}Gr\xFC\xDF\x65\r\n{3}{4}\xE9t\xE9\r\n", "25", "{26}{27}Gr\xFC\xDF\x65\r\n{28}{29}\xE9t\xE9\r\n", 4, 0},
         // Bodies that are not integer texts.
