@@ -53,10 +53,10 @@ int InOutErrorCodeOf(const std::function<void()>& action)
 }
 
 // Many lines, so that a failure near the end comes after whole blocks have been written.
-std::string ManyLines(std::size_t count, const std::string& last)
+std::string ManyLines(std::size_t count, const std::string& frames, const std::string& last)
 {
-    std::string text = "{1}{1}23.976\r\n";
-    for (std::size_t i = 0; i < count; ++i) text += "{100}{150}Line with {y:i}text\r\n";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += frames + "Line with {y:i}text\r\n";
     return text + last;
 }
 
@@ -199,7 +199,7 @@ TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
 {
     const fs::path small = folder / "small";
     if (!MountSmallFileSystem(small)) GTEST_SKIP() << "mounting a small tmpfs needs root";
-    WriteFile(input, ManyLines(40000, "{1}"));
+    WriteFile(input, ManyLines(40000, "{100}{150}", "{1}"));
     WriteFile(small / "out.sub", OldOutput);
     ExpectFailureKeepsOutput(input, small / "out.sub", "25", 101);
 }
@@ -207,10 +207,13 @@ TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
 TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
 {
     if (!IsValidShift("1%")) GTEST_SKIP() << "percentage shift texts are not read yet";
-    WriteFile(input, ManyLines(100000, "{10000}"));
     WriteFile(output, OldOutput);
     const auto namesBefore = Names(folder);
+    // Frame 10000 is the first whose product leaves the 64-bit range.
+    WriteFile(input, ManyLines(100000, "{1}{1}{9000}", "{10000}"));
     EXPECT_THROW(ShiftFrames(input, output, "1e17%"), EInvalidOp);
+    // Zero times any factor stays zero; the last frame's product leaves the extended range.
+    WriteFile(input, ManyLines(100000, "{0}{0}", "{100000}"));
     EXPECT_THROW(ShiftFrames(input, output, "1e4930%"), EOverflow);
     EXPECT_EQ(ReadFile(output), OldOutput);
     EXPECT_EQ(Names(folder), namesBefore);
