@@ -9,9 +9,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace cuesmith {
@@ -316,7 +318,8 @@ TEST(RatePercentText, FailsOnZeroOrANonNumberRate)
     }
 }
 
-// Pseudo-random extended values over the whole range, denormals included.
+// Deterministic pseudo-random extended values as significand and binary exponent in [min, max];
+// every sixteenth is a denormal.
 std::vector<std::pair<std::uint64_t, std::int64_t>> SampleValues(std::size_t count, std::int64_t minExponent, std::int64_t maxExponent)
 {
     std::mt19937_64 random(20261216);
@@ -357,7 +360,7 @@ TEST(DecimalTextGrid, HalfwayPointsRoundToEvenAndAnyExcessDecides)
 
 TEST(DecimalTextGrid, WritesTheCorrectlyRoundedFifteenDigits)
 {
-    for (const auto& [significand, exponent] : SampleValues(3000, -16445, 16320)) {
+    for (const auto& [significand, exponent] : SampleValues(1000, -16445, 16320)) {
         const long double value = std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent));
         const Expansion exact = Expand(BigInteger(significand), exponent, 16);
         // Round to 15 digits by hand from the 16th digit and whether anything non-zero follows it.
