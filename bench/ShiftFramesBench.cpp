@@ -8,7 +8,6 @@
 #include "PosixFile.h"
 #include "SafeOutputFile.h"
 #include "ShiftFrames.h"
-#include "ShiftRules.h"
 
 #include <chrono>
 #include <cstdio>
@@ -67,7 +66,6 @@ int Compare(const std::string& input, const std::string& folder)
     const double copy = BestSeconds([&] { CopyFile(input, output); });
     std::printf("%-22s %8.0f MB/s\n", "copy", megabytes / copy);
     for (const std::string shift : {"25", "-4.096%"}) {
-        if (!IsValidShift(shift)) std::printf("(shift %s is not read as valid: every tag is left unchanged)\n", shift.c_str());
         const double seconds = BestSeconds([&] { ShiftFrames(input, output, shift); });
         std::printf("%-22s %8.0f MB/s   %.2f of the copy\n", ("shift " + shift).c_str(), megabytes / seconds, copy / seconds);
     }

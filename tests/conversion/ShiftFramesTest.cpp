@@ -1,7 +1,6 @@
 #include "Exceptions.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
-#include "ShiftRules.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,7 @@ protected:
     void TearDown() override
     {
         if (!mountPoint.empty()) ::umount(mountPoint.c_str());
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        if (!lockedFolder.empty()) fs::permissions(lockedFolder, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
     }
 
@@ -105,6 +104,7 @@ protected:
     fs::path input;
     fs::path output;
     fs::path mountPoint;
+    fs::path lockedFolder;
 };
 
 TEST_F(ShiftFramesFiles, WritesANewOutputAndReplacesAnExistingOneWhole)
@@ -191,6 +191,7 @@ TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
     } else {
         WriteFile(locked / "out.sub", OldOutput);
         fs::permissions(locked, fs::perms(0555));
+        lockedFolder = locked;
     }
     ExpectFailureKeepsOutput(input, locked / "out.sub", "25", 5);
 }
@@ -198,7 +199,7 @@ TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
 TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
 {
     const fs::path small = folder / "small";
-    if (!MountSmallFileSystem(small)) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    if (!MountSmallFileSystem(small)) GTEST_SKIP() << "a full disk is made with a small tmpfs, which needs root and permission to mount";
     WriteFile(input, ManyLines(40000, "{100}{150}", "{1}"));
     WriteFile(small / "out.sub", OldOutput);
     ExpectFailureKeepsOutput(input, small / "out.sub", "25", 101);
@@ -206,7 +207,6 @@ TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
 
 TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
 {
-    if (!IsValidShift("1%")) GTEST_SKIP() << "percentage shift texts are not read yet";
     WriteFile(output, OldOutput);
     const auto namesBefore = Names(folder);
     // Frame 10000 is the first whose product leaves the 64-bit range.

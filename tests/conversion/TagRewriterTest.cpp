@@ -1,5 +1,4 @@
 #include "ShiftRule.h"
-#include "ShiftRules.h"
 #include "TagRewriter.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +105,6 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
 
 TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
 {
-    if (!IsValidShift("1%")) GTEST_SKIP() << "percentage shift texts are not read yet";
     const RewriteCase cases[] = {
         {"{1000}{1050}Hello", "-5%", "{950}{998}Hello", 2, 0},
         {"{1}{3}{5}{y:i}", "50%", "{2}{4}{8}{y:i}", 3, 1},
