@@ -192,13 +192,27 @@ void TagRewriter::WriteShiftedTag(std::int32_t frame)
     char* const tag = output_.get() + outputSize_;
     tag[0] = '{';
     const std::int64_t shifted = rule_.Apply(frame);
-    // Writing in 32 bits, the usual case, is markedly quicker.
-    char* last = shifted == static_cast<std::int32_t>(shifted)
-        ? std::to_chars(tag + 1, tag + MaxTagSize - 1, static_cast<std::int32_t>(shifted)).ptr
-        : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
+    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
+                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
     *last++ = '}';
     outputSize_ += static_cast<std::size_t>(last - tag);
     ++counts_.Rewritten;
+}
+
+char* TagRewriter::WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+{
+    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
+    // the word is stored whole (the output always has room) less its leading zeros.
+    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
+    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
+    std::memcpy(out, &digits, 8);
+    return out + (8 - leadingZeros);
 }
 
 void TagRewriter::WriteOpenedTag()

@@ -49,6 +49,7 @@ private:
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
     void WriteShiftedTag(std::int32_t frame);
+    static char* WriteEightDigitsOrFewer(char* out, std::uint32_t value);
     void WriteOpenedTag();
     void Write(const char* data, std::size_t size);
     void Flush();

@@ -1,9 +1,13 @@
 #include "ShiftRule.h"
+#include "ShiftRules.h"
 #include "TagRewriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,7 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
         {"{1}", "2147483647", "{-2147483648}", 1, 0},
         {"{9}{99}{1234567}{12345678}{123456789}{1234567890}{0000000000012}", "1",
          "{10}{100}{1234568}{12345679}{123456790}{1234567891}{13}", 7, 0},
+        {"{-1}{99999974}{9999975}{99999975}{-26}", "25", "{24}{99999999}{10000000}{100000000}{-1}", 5, 0},
         // Line breaks and 8-bit bytes are ordinary bytes.
         {"{1}{2}Gr\xFC\xDF\x65\r\n{3}{4}\xE9t\xE9\r\n", "25", "{26}{27}Gr\xFC\xDF\x65\r\n{28}{29}\xE9t\xE9\r\n", 4, 0},
         // Bodies that are not integer texts.
@@ -112,6 +117,55 @@ TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
         {"{123}{-7}", "-100%", "{0}{0}", 2, 0},
     };
     for (const auto& c : cases) ExpectRewrites(c);
+}
+
+// The rewrite as the one-byte-at-a-time reading describes it, with ApplyShift deciding each body.
+std::string ReferenceRewrite(const std::string& input, const std::string& shift)
+{
+    const std::size_t end = std::min(input.find('\x1A'), input.size());
+    std::string output;
+    for (std::size_t next = 0; next < end;) {
+        const std::size_t open = std::min(input.find('{', next), end);
+        output.append(input, next, open - next);
+        if (open == end) break;
+        const std::size_t close = input.find('}', open + 1);
+        if (close >= end) {
+            output.append(input, open, end - open);
+            break;
+        }
+        output += "{" + ApplyShift(shift, input.substr(open + 1, close - open - 1)) + "}";
+        next = close + 1;
+    }
+    return output;
+}
+
+std::string RandomTagsAndText(std::mt19937& random)
+{
+    static const std::string Pieces[] = {
+        "{", "}", "{1}", "{25}", "{1000}", "{1050}", "{9999999}", "{12345678}", "{123456789}", "{2147483647}",
+        "{2147483648}", "{-5}", "{+7}", "{ 42}", "{42 }", "{007}", "{$1F}", "{0x10}", "{y:i}", "{}", "0", "12",
+        "345", "6789", " ", "-", "$", "x", "Hello", "\r\n", "\xE9", "\x1A", "1{2", "{4{5}",
+    };
+    std::uniform_int_distribution<std::size_t> count(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += Pieces[pick(random)];
+    return text;
+}
+
+TEST(TagRewriter, AgreesWithApplyShiftOnEveryTagOfRandomInput)
+{
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string input = RandomTagsAndText(random);
+        for (const std::string shift : {"25", "-1000", "0", "-4.096%", "1e3"}) {
+            SCOPED_TRACE("input '" + input + "' shift '" + shift + "'");
+            const std::string expected = ReferenceRewrite(input, shift);
+            ASSERT_EQ(Rewrite(shift, {input}).output, expected);
+            const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, input.size())(random);
+            ASSERT_EQ(Rewrite(shift, {input.substr(0, cut), input.substr(cut)}).output, expected);
+        }
+    }
 }
 
 // Output that is checked as it arrives, so that gigantic bodies need no gigantic strings.
