@@ -86,13 +86,13 @@ SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat&
 
     const std::string stem = "." + parts.name.substr(0, MaxNameStemSize) + ".";
     for (int attempt = 0; !temporary_.IsOpen(); ++attempt) {
-        temporaryPath_ = parts.folder + stem + RandomSuffix();
+        const std::string path = parts.folder + stem + RandomSuffix();
         // Mode 0666 lets the umask decide, as for any new file.
-        const int descriptor = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor != -1) {
+            temporaryName_.Path = path;
             temporary_ = FileDescriptor(descriptor);
         } else if (errno != EEXIST || attempt + 1 == MaxNameAttempts) {
-            temporaryPath_.clear();
             ThrowInOutError(errno);
         }
     }
@@ -100,17 +100,17 @@ SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat&
     if (replacing && ::fchmod(temporary_.Get(), existing.st_mode & 07777) != 0) ThrowInOutError(errno);
 }
 
-SafeOutputFile::~SafeOutputFile()
+SafeOutputFile::TemporaryName::~TemporaryName()
 {
-    if (!committed_ && !temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    if (!Path.empty()) ::unlink(Path.c_str());
 }
 
 void SafeOutputFile::Commit()
 {
     SyncFile(temporary_.Get());
     temporary_.Close();
-    if (::rename(temporaryPath_.c_str(), finalPath_.c_str()) != 0) ThrowInOutError(errno);
-    committed_ = true;
+    if (::rename(temporaryName_.Path.c_str(), finalPath_.c_str()) != 0) ThrowInOutError(errno);
+    temporaryName_.Path.clear();
     // The rename itself is only durable once the folder is synced.
     FileDescriptor folder = OpenFile(folder_, O_RDONLY | O_DIRECTORY);
     SyncFile(folder.Get());

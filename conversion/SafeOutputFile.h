@@ -22,8 +22,6 @@ public:
     SafeOutputFile(const std::string& outputPath, const struct stat& inputStatus);
     SafeOutputFile(const SafeOutputFile&) = delete;
     SafeOutputFile& operator=(const SafeOutputFile&) = delete;
-    // Removes the temporary file unless it was committed.
-    ~SafeOutputFile();
 
     int Descriptor() const { return temporary_.Get(); }
 
@@ -32,11 +30,20 @@ public:
     void Commit();
 
 private:
+    // Removes the temporary file unless it was renamed into place; as a member it does so also when
+    // the constructor fails after creating the file.
+    struct TemporaryName {
+        TemporaryName() = default;
+        TemporaryName(const TemporaryName&) = delete;
+        TemporaryName& operator=(const TemporaryName&) = delete;
+        ~TemporaryName();
+        std::string Path;
+    };
+
     std::string folder_;
     std::string finalPath_;
-    std::string temporaryPath_;
+    TemporaryName temporaryName_;
     FileDescriptor temporary_;
-    bool committed_ = false;
 };
 
 }  // namespace cuesmith
