@@ -1,6 +1,7 @@
 #include "EnterFolder.h"
 
-#include "Exceptions.h"
+#include "InOutErrors.h"
+#include "LocalPath.h"
 
 #include <QDir>
 
@@ -9,23 +10,12 @@
 
 namespace cuesmith {
 
-namespace {
-
-int InOutErrorCode(const std::error_code& error)
-{
-    if (error == std::errc::no_such_file_or_directory) return 2;
-    if (error == std::errc::not_a_directory || error == std::errc::filename_too_long) return 3;
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return 5;
-    return error.value();
-}
-
-}  // namespace
-
 QString EnterFolder(const QString& folder)
 {
     std::error_code error;
-    std::filesystem::current_path(std::filesystem::path(folder.toStdU16String()), error);
-    if (error) throw EInOutError(InOutErrorCode(error));
+    std::filesystem::current_path(std::filesystem::path(LocalPath(folder)), error);
+    // The error is the system's errno.
+    if (error) ThrowInOutError(error.value());
     return QDir::currentPath();
 }
 

@@ -14,10 +14,20 @@ public:
     explicit TFormCuesmith(QWidget* owner = nullptr);
 
     void FormCreate();
+    void EditAddChange();
+    void EditInFrameChange();
+    void EditOutFrameChange();
+    void SetPercentFromRates();
+    void EditAddMouseDown();
+    void Edit1MouseDown();
+    void BitBtn1Click();
     void DirectoryListBoxInputChange();
     void FilterComboBox1Change();
     void FileListBoxOutputClick();
     void btnAboutClick();
+
+private:
+    void RateFieldChanged(const TEdit& field);
 };
 
 extern TFormCuesmith* FormCuesmith;

@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include <QTest>
+
 namespace cuesmith {
 
 MainWindowFixture::MainWindowFixture()
@@ -29,6 +31,13 @@ QStringList MainWindowFixture::Shown(const QListWidget& list)
     QStringList names;
     for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
     return names;
+}
+
+void MainWindowFixture::Type(QLineEdit& field, const QString& text)
+{
+    field.selectAll();
+    if (text.isEmpty()) QTest::keyClick(&field, Qt::Key_Backspace);
+    else QTest::keyClicks(&field, text);
 }
 
 }  // namespace cuesmith

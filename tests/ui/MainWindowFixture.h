@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QByteArray>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,9 @@ protected:
     TFormCuesmith& OpenWindow();
 
     static QStringList Shown(const QListWidget& list);
+
+    // Replaces the field's text by typing it, as a user who selected the old text would.
+    static void Type(QLineEdit& field, const QString& text);
 
     TestFolder home;
     ScriptedMessageBoxes boxes;
