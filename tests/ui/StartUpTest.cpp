@@ -1,5 +1,8 @@
 #include "MainWindowFixture.h"
 
+#include "TApplication.h"
+
+#include <QApplication>
 #include <QDir>
 
 namespace cuesmith {
@@ -16,6 +19,8 @@ TEST_F(StartUp, BothPickersOpenOnTheDocumentsFolderWithTheInitialTexts)
     TFormCuesmith& form = OpenWindow();
 
     EXPECT_EQ(form.windowTitle(), "Cuesmith 2.3");
+    EXPECT_EQ(Application.Title(), "Cuesmith 2.0");
+    EXPECT_EQ(QApplication::applicationName(), "Cuesmith 2.0") << "the name the desktop shows";
     EXPECT_EQ(form.size(), QSize(312, 439));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
