@@ -219,7 +219,7 @@ TEST_F(CuesmithShift, HelpAndVersionGoToStandardOutput)
 {
     ProgramResult result = Run({"--help"});
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out.rfind("Usage: cuesmith-shift SHIFT INPUT OUTPUT", 0), 0u) << result.Out;
+    EXPECT_EQ(result.Out.rfind("Usage:\ncuesmith-shift SHIFT INPUT OUTPUT ", 0), 0u) << result.Out;
     EXPECT_EQ(result.Err, "");
 
     result = Run({"--version"});
