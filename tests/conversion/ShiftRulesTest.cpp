@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace cuesmith {
@@ -59,6 +60,72 @@ TEST(IsValidShift, OffsetFormNeedsAWholeIntegerText)
         EXPECT_TRUE(IsValidShift(valid));
     }
     for (const std::string invalid : {"", " ", "-", "12a", "1e3", "3 ", "2147483648", "%", "5%%", "%5"}) {
+        SCOPED_TRACE("shift '" + invalid + "'");
+        EXPECT_FALSE(IsValidShift(invalid));
+    }
+}
+
+TEST(ApplyShift, PercentageFormScalesAndRoundsToEven)
+{
+    const ShiftCase cases[] = {
+        {"50%", "1", "2"},
+        {"50%", "3", "4"},
+        {"50%", "5", "8"},
+        {"50%", "-5", "-8"},
+        {"-5%", "1000", "950"},
+        {"-5%", "1050", "998"},
+        {"-100%", "12345", "0"},
+        {"-100%", "0", "0"},
+        {"1e3%", "2", "22"},
+        {"0%", "007", "7"},
+        {"5 %", "100", "105"},
+        {"-4.096%", "1000", "959"},
+        {"%", "100", "100"},
+        {"5%%", "100", "100"},
+        {"50%", "y:i", "y:i"},
+        {"50%", "5 ", "5 "},
+        // A percentage result is written in full, beyond the 32-bit range.
+        {"100%", "2147483647", "4294967294"},
+        {"100%", "-2147483648", "-4294967296"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("shift '" + c.shift + "' body '" + c.body + "'");
+        EXPECT_EQ(ApplyShift(c.shift, c.body), c.expected);
+    }
+}
+
+TEST(ApplyShift, PercentageOutOfRangeIsAFailureNotAConversionError)
+{
+    // The product leaves the extended range.
+    EXPECT_THROW(ApplyShift("1e4930%", "1000000"), EOverflow);
+    // The rounded product leaves the 64-bit range.
+    EXPECT_THROW(ApplyShift("1e17%", "1000000"), EInvalidOp);
+    EXPECT_EQ(ApplyShift("1e17%", "0"), "0");
+    EXPECT_EQ(ApplyShift("1e4930%", "y:i"), "y:i");
+    try {
+        ApplyShift("1e4930%", "1000000");
+    } catch (const EOverflow& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+}
+
+TEST(ShiftRule, PercentageResultSpansTheWholeSixtyFourBitRange)
+{
+    const ShiftRule timesTwoToThe32("429496729500%");  // factor 2^32
+    EXPECT_EQ(timesTwoToThe32.Apply(INT32_MIN), INT64_MIN);
+    const ShiftRule timesTwoToThe33("858993459100%");  // factor 2^33
+    EXPECT_EQ(timesTwoToThe33.Apply((1 << 30) - 1), INT64_MAX - ((std::int64_t{1} << 33) - 1));
+    EXPECT_THROW(timesTwoToThe33.Apply(1 << 30), EInvalidOp);
+    EXPECT_THROW(timesTwoToThe33.Apply(INT32_MIN), EInvalidOp);
+}
+
+TEST(IsValidShift, PercentageFormNeedsADecimalTextBeforeTheSign)
+{
+    for (const std::string valid : {"12%", "-3.5%", "5 %", ".%", "1e3%", "1E%", "  +4.5%"}) {
+        SCOPED_TRACE("shift '" + valid + "'");
+        EXPECT_TRUE(IsValidShift(valid));
+    }
+    for (const std::string invalid : {"%", "5%%", " %", "-%", "a%", "1e5000%", "1e4933%", "5,5%"}) {
         SCOPED_TRACE("shift '" + invalid + "'");
         EXPECT_FALSE(IsValidShift(invalid));
     }

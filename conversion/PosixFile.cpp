@@ -1,0 +1,62 @@
+#include "PosixFile.h"
+
+#include "InOutErrors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cuesmith {
+
+FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode)
+{
+    int descriptor;
+    do {
+        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (descriptor == -1 && errno == EINTR);
+    if (descriptor == -1) ThrowInOutError(errno);
+    return FileDescriptor(descriptor);
+}
+
+std::size_t ReadBlock(int descriptor, char* data, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(descriptor, data, size);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) ThrowInOutError(errno);
+    }
+}
+
+void WriteAll(int descriptor, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t put = ::write(descriptor, data, size);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            ThrowInOutError(errno);
+        }
+        // A write that takes nothing would repeat for ever; it means the device is full.
+        if (put == 0) ThrowInOutError(ENOSPC);
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+}
+
+void SyncFile(int descriptor)
+{
+    if (::fsync(descriptor) != 0) ThrowInOutError(errno);
+}
+
+struct stat FileStatus(int descriptor)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) ThrowInOutError(errno);
+    return status;
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace cuesmith

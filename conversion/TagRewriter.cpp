@@ -1,0 +1,251 @@
+#include "TagRewriter.h"
+
+#include "ShiftRule.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace cuesmith {
+
+namespace {
+
+constexpr char EndOfInput = 26;
+
+static_assert(std::endian::native == std::endian::little, "the text copy reads bytes in little-endian words");
+
+}  // namespace
+
+TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
+    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize])
+{
+}
+
+void TagRewriter::Feed(const char* data, std::size_t size)
+{
+    if (ended_ || size == 0) return;
+    const char* end = data + size;
+    if (const void* stop = std::memchr(data, EndOfInput, size)) {
+        end = static_cast<const char*>(stop);
+        ended_ = true;
+    }
+    const char* next = data;
+    while (next != end) {
+        switch (state_) {
+        case State::Text:
+            next = CopyText(next, end);
+            break;
+        case State::Body:
+            next = ScanBody(next, end);
+            break;
+        case State::NotANumber:
+            next = CopyNotANumber(next, end);
+            break;
+        }
+    }
+}
+
+const char* TagRewriter::CopyText(const char* begin, const char* end)
+{
+    const char* next = begin;
+    for (;;) {
+        next = CopyToOpeningBrace(next, end);
+        if (next == end) return end;
+        const char* const body = next + 1;
+        next = RewritePlainTag(body, end);
+        if (next == nullptr) {
+            // The "{" itself is written once the body is decided.
+            scanner_.Reset();
+            state_ = State::Body;
+            return body;
+        }
+    }
+}
+
+const char* TagRewriter::CopyToOpeningBrace(const char* begin, const char* end)
+{
+    // Text runs between tags are short, so instead of a search and a copy per run, eight bytes at a
+    // time are copied and tested for a "{" together; the bytes stored past the "{" are overwritten.
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    constexpr std::uint64_t Braces = Ones * static_cast<unsigned char>('{');
+    const char* next = begin;
+    while (end - next >= 8) {
+        if (OutputBlockSize - outputSize_ < 8) Flush();
+        // Locals, so that the stores into the output need not be assumed to change them.
+        char* const output = output_.get();
+        std::size_t size = outputSize_;
+        const std::size_t words = std::min(static_cast<std::size_t>(end - next), OutputBlockSize - size) / 8;
+        for (std::size_t i = 0; i < words; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, next, 8);
+            std::memcpy(output + size, &word, 8);
+            const std::uint64_t matches = word ^ Braces;
+            // The lowest flagged byte is exactly the first "{" (higher flags may be false).
+            const std::uint64_t flags = (matches - Ones) & ~matches & Highs;
+            if (flags != 0) {
+                const auto offset = static_cast<std::size_t>(std::countr_zero(flags) / 8);
+                outputSize_ = size + offset;
+                return next + offset;
+            }
+            size += 8;
+            next += 8;
+        }
+        outputSize_ = size;
+    }
+    const auto* open = static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
+    const char* const stop = open == nullptr ? end : open;
+    Write(next, static_cast<std::size_t>(stop - next));
+    return stop;
+}
+
+const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
+{
+    if (!rule_.IsValid()) return nullptr;
+    if (end - body < 8) return RewriteShortPlainTag(body, end);
+    // Up to seven digits and the "}" read as one word: the digits become their values, and the first
+    // byte that is not a digit is found without a branch per byte.
+    constexpr std::uint64_t Zeros = 0x3030303030303030u;
+    constexpr std::uint64_t Sixes = 0x0606060606060606u;
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0u;
+    std::uint64_t word;
+    std::memcpy(&word, body, 8);
+    const std::uint64_t values = word ^ Zeros;
+    // A digit's value is at most 9, so neither it nor it plus 6 reaches the high nibble.
+    const std::uint64_t notDigits = (values | (values + Sixes)) & HighNibbles;
+    if (notDigits == 0) return RewriteShortPlainTag(body, end);
+    const int digits = std::countr_zero(notDigits) / 8;
+    if (digits == 0 || body[digits] != '}') return nullptr;
+    // Moved to the top bytes, the digits read as an eight-digit number with leading zeros.
+    std::uint64_t value = values << (8 * (8 - digits));
+    value = (value * 2561) >> 8;
+    value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+    value = ((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+    WriteShiftedTag(static_cast<std::int32_t>(value));
+    return body + digits + 1;
+}
+
+const char* TagRewriter::RewriteShortPlainTag(const char* body, const char* end)
+{
+    // Nine digits always fit in 32 bits; anything longer or unusual goes through the scanner.
+    constexpr std::ptrdiff_t MaxPlainDigits = 9;
+    const char* limit = end - body > MaxPlainDigits ? body + MaxPlainDigits : end;
+    std::uint32_t value = 0;
+    const char* next = body;
+    for (; next != limit && static_cast<unsigned char>(*next - '0') < 10; ++next) {
+        value = value * 10 + static_cast<std::uint32_t>(*next - '0');
+    }
+    if (next == body || next == end || *next != '}') return nullptr;
+    WriteShiftedTag(static_cast<std::int32_t>(value));
+    return next + 1;
+}
+
+const char* TagRewriter::ScanBody(const char* begin, const char* end)
+{
+    for (const char* next = begin; next != end; ++next) {
+        if (*next == '}') {
+            CloseTag();
+            state_ = State::Text;
+            return next + 1;
+        }
+        if (!scanner_.Feed(*next)) {
+            // The body can no longer be a number: give back what was taken and copy on to the "}".
+            WriteOpenedTag();
+            state_ = State::NotANumber;
+            return next;
+        }
+    }
+    return end;
+}
+
+const char* TagRewriter::CopyNotANumber(const char* begin, const char* end)
+{
+    const auto* close = static_cast<const char*>(std::memchr(begin, '}', static_cast<std::size_t>(end - begin)));
+    if (close == nullptr) {
+        Write(begin, static_cast<std::size_t>(end - begin));
+        return end;
+    }
+    Write(begin, static_cast<std::size_t>(close + 1 - begin));
+    ++counts_.Unchanged;
+    state_ = State::Text;
+    return close + 1;
+}
+
+void TagRewriter::CloseTag()
+{
+    const auto frame = scanner_.Value();
+    if (frame && rule_.IsValid()) {
+        WriteShiftedTag(*frame);
+    } else {
+        WriteOpenedTag();
+        Write("}", 1);
+        ++counts_.Unchanged;
+    }
+}
+
+void TagRewriter::WriteShiftedTag(std::int32_t frame)
+{
+    // "{", a 64-bit number with its sign, "}"
+    constexpr std::size_t MaxTagSize = 22;
+    if (OutputBlockSize - outputSize_ < MaxTagSize) Flush();
+    char* const tag = output_.get() + outputSize_;
+    tag[0] = '{';
+    const std::int64_t shifted = rule_.Apply(frame);
+    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
+                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
+    *last++ = '}';
+    outputSize_ += static_cast<std::size_t>(last - tag);
+    ++counts_.Rewritten;
+}
+
+char* TagRewriter::WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+{
+    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
+    // the word is stored whole (the output always has room) less its leading zeros.
+    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
+    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
+    std::memcpy(out, &digits, 8);
+    return out + (8 - leadingZeros);
+}
+
+void TagRewriter::WriteOpenedTag()
+{
+    Write("{", 1);
+    scanner_.Replay([this](const char* data, std::size_t size) { Write(data, size); });
+}
+
+void TagRewriter::Finish()
+{
+    if (state_ == State::Body) WriteOpenedTag();
+    state_ = State::Text;
+    Flush();
+}
+
+void TagRewriter::Write(const char* data, std::size_t size)
+{
+    if (size > OutputBlockSize - outputSize_) {
+        Flush();
+        if (size >= OutputBlockSize) {
+            sink_.Write(data, size);
+            return;
+        }
+    }
+    std::memcpy(output_.get() + outputSize_, data, size);
+    outputSize_ += size;
+}
+
+void TagRewriter::Flush()
+{
+    if (outputSize_ == 0) return;
+    sink_.Write(output_.get(), outputSize_);
+    outputSize_ = 0;
+}
+
+}  // namespace cuesmith

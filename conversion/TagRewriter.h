@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ByteSink.h"
+#include "IntegerTextScanner.h"
+#include "ShiftFrames.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace cuesmith {
+
+class ShiftRule;
+
+// Rewrites the frame tags of a byte stream given in blocks of any size, in constant memory: the bytes
+// between tags are copied in runs, and a tag's body is decided while it streams past, so that no
+// body, however long, is ever held. Does no I/O of its own: output goes to the sink in large blocks.
+//
+//   "{1000}{1050}Hello" with shift 25  -> "{1025}{1075}Hello"
+//   "{y:i}" "{}" "{12{34}" "}"        -> unchanged
+//   "{12"  (no "}" before the end)    -> unchanged
+//   "a\x1A" "b"                       -> "a" (input ends at the first byte 26)
+class TagRewriter {
+public:
+    static constexpr std::size_t OutputBlockSize = std::size_t{1} << 20;
+
+    TagRewriter(const ShiftRule& rule, ByteSink& sink);
+
+    // Rewrites the next input block. Floating-point failures of a percentage (EOverflow, EInvalidOp)
+    // and the sink's failures reach the caller.
+    void Feed(const char* data, std::size_t size);
+
+    // True once a byte 26 was fed: the input has ended there, and later bytes are ignored.
+    bool Ended() const { return ended_; }
+
+    // Writes what is still held, an unfinished tag unchanged, and hands all output to the sink.
+    void Finish();
+
+    TagCounts Counts() const { return counts_; }
+
+private:
+    enum class State { Text, Body, NotANumber };
+
+    const char* CopyText(const char* begin, const char* end);
+    const char* CopyToOpeningBrace(const char* begin, const char* end);
+    const char* RewritePlainTag(const char* body, const char* end);
+    const char* RewriteShortPlainTag(const char* body, const char* end);
+    const char* ScanBody(const char* begin, const char* end);
+    const char* CopyNotANumber(const char* begin, const char* end);
+    void CloseTag();
+    void WriteShiftedTag(std::int32_t frame);
+    static char* WriteEightDigitsOrFewer(char* out, std::uint32_t value);
+    void WriteOpenedTag();
+    void Write(const char* data, std::size_t size);
+    void Flush();
+
+    const ShiftRule& rule_;
+    ByteSink& sink_;
+    std::unique_ptr<char[]> output_;
+    std::size_t outputSize_ = 0;
+    IntegerTextScanner scanner_;
+    State state_ = State::Text;
+    bool ended_ = false;
+    TagCounts counts_;
+};
+
+}  // namespace cuesmith

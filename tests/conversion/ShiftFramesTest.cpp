@@ -1,0 +1,250 @@
+#include "Exceptions.h"
+#include "ShiftFrames.h"
+#include "ShiftRule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cuesmith {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> Names(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+int InOutErrorCodeOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.what(), InOutErrorMessage(error.ErrorCode));
+        return error.ErrorCode;
+    }
+    ADD_FAILURE() << "no EInOutError";
+    return 0;
+}
+
+// Many lines, so that a failure near the end comes after whole blocks have been written.
+std::string ManyLines(std::size_t count, const std::string& frames, const std::string& last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += frames + "Line with {y:i}text\r\n";
+    return text + last;
+}
+
+const std::string Subtitles = "{1000}{1050}Hello\r\n{y:i}{1100}{1150}World\r\n";
+const std::string Shifted = "{1025}{1075}Hello\r\n{y:i}{1125}{1175}World\r\n";
+const std::string OldOutput = "old output, longer than the new one will be ..............................";
+
+class ShiftFramesFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "cuesmith-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        input = folder / "in.sub";
+        output = folder / "out.sub";
+        WriteFile(input, Subtitles);
+    }
+
+    void TearDown() override
+    {
+        if (!mountPoint.empty()) ::umount(mountPoint.c_str());
+        if (!lockedFolder.empty()) fs::permissions(lockedFolder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    // A small memory file system inside the test folder; only root may mount one.
+    bool MountSmallFileSystem(const fs::path& at)
+    {
+        fs::create_directory(at);
+        if (::geteuid() != 0 || ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k") != 0) return false;
+        mountPoint = at;
+        return true;
+    }
+
+    void ExpectFailureKeepsOutput(const fs::path& in, const fs::path& out, const std::string& shift, int code)
+    {
+        const auto namesBefore = Names(out.parent_path());
+        const std::string before = ReadFile(out);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(in, out, shift); }), code);
+        EXPECT_EQ(ReadFile(out), before);
+        EXPECT_EQ(Names(out.parent_path()), namesBefore);
+    }
+
+    fs::path folder;
+    fs::path input;
+    fs::path output;
+    fs::path mountPoint;
+    fs::path lockedFolder;
+};
+
+TEST_F(ShiftFramesFiles, WritesANewOutputAndReplacesAnExistingOneWhole)
+{
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    WriteFile(output, OldOutput);
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    EXPECT_EQ(ReadFile(input), Subtitles);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+}
+
+TEST_F(ShiftFramesFiles, NewOutputFollowsTheUmaskAndAReplacedOneKeepsItsPermissions)
+{
+    const mode_t previous = ::umask(022);
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0644));
+    fs::permissions(output, fs::perms(0640));
+    ShiftFrames(input, output, "25");
+    ::umask(previous);
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0640));
+}
+
+TEST_F(ShiftFramesFiles, OutputThroughASymlinkReplacesItsTargetAndKeepsTheLink)
+{
+    fs::create_directory(folder / "real");
+    WriteFile(folder / "real" / "target.sub", OldOutput);
+    fs::create_symlink("real/target.sub", folder / "hop");
+    fs::create_symlink("hop", output);
+    ShiftFrames(input, output, "25");
+    EXPECT_TRUE(fs::is_symlink(output));
+    EXPECT_TRUE(fs::is_symlink(folder / "hop"));
+    EXPECT_EQ(ReadFile(folder / "real" / "target.sub"), Shifted);
+    EXPECT_EQ(Names(folder / "real"), std::set<std::string>{"target.sub"});
+}
+
+TEST_F(ShiftFramesFiles, MissingInputIsFileNotFoundAndCreatesNoOutput)
+{
+    EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(folder / "missing.sub", output, "25"); }), 2);
+    EXPECT_EQ(Names(folder), std::set<std::string>{"in.sub"});
+}
+
+TEST_F(ShiftFramesFiles, OutputThatIsTheInputFails32AndLeavesTheInput)
+{
+    fs::create_symlink("in.sub", folder / "link.sub");
+    fs::create_hard_link(input, folder / "hard.sub");
+    const fs::path sameFiles[] = {input, folder / "." / "in.sub", folder / "link.sub", folder / "hard.sub"};
+    for (const auto& same : sameFiles) {
+        SCOPED_TRACE(same.string());
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, same, "25"); }), 32);
+        EXPECT_EQ(ReadFile(input), Subtitles);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "link.sub", "hard.sub"}));
+    }
+}
+
+TEST_F(ShiftFramesFiles, OutputThatIsAFolderOrNotARegularFileWritesNothing)
+{
+    fs::create_directory(folder / "sub");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const auto& name : {"sub", "fifo"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, folder / name, "25"); }), 5);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "sub", "fifo"}));
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "sub"));
+}
+
+TEST_F(ShiftFramesFiles, ReadFailureLeavesTheOutputAsItWas)
+{
+    WriteFile(output, OldOutput);
+    fs::create_directory(folder / "folder.sub");
+    ExpectFailureKeepsOutput(folder / "folder.sub", output, "25", 5);
+}
+
+TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
+{
+    const fs::path locked = folder / "locked";
+    if (MountSmallFileSystem(locked)) {
+        WriteFile(locked / "out.sub", OldOutput);
+        ASSERT_EQ(::mount("tmpfs", locked.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+    } else if (::geteuid() == 0) {
+        GTEST_SKIP() << "root passes any permission and no read-only file system can be mounted here";
+    } else {
+        WriteFile(locked / "out.sub", OldOutput);
+        fs::permissions(locked, fs::perms(0555));
+        lockedFolder = locked;
+    }
+    ExpectFailureKeepsOutput(input, locked / "out.sub", "25", 5);
+}
+
+TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
+{
+    const fs::path small = folder / "small";
+    if (!MountSmallFileSystem(small)) GTEST_SKIP() << "a full disk is made with a small tmpfs, which needs root and permission to mount";
+    WriteFile(input, ManyLines(40000, "{100}{150}", "{1}"));
+    WriteFile(small / "out.sub", OldOutput);
+    ExpectFailureKeepsOutput(input, small / "out.sub", "25", 101);
+}
+
+TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
+{
+    WriteFile(output, OldOutput);
+    const auto namesBefore = Names(folder);
+    // Frame 10000 is the first whose product leaves the 64-bit range.
+    WriteFile(input, ManyLines(100000, "{1}{1}{9000}", "{10000}"));
+    EXPECT_THROW(ShiftFrames(input, output, "1e17%"), EInvalidOp);
+    // Zero times any factor stays zero; the last frame's product leaves the extended range.
+    WriteFile(input, ManyLines(100000, "{0}{0}", "{100000}"));
+    EXPECT_THROW(ShiftFrames(input, output, "1e4930%"), EOverflow);
+    EXPECT_EQ(ReadFile(output), OldOutput);
+    EXPECT_EQ(Names(folder), namesBefore);
+}
+
+TEST_F(ShiftFramesFiles, ConvertsBetweenOpenDescriptors)
+{
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+    const TagCounts counts = ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25"));
+    EXPECT_EQ(counts.Rewritten, 4u);
+    EXPECT_EQ(counts.Unchanged, 1u);
+    EXPECT_EQ(ReadFile(output), Shifted);
+    // The descriptors belong to the caller and stay open.
+    EXPECT_EQ(::close(in), 0);
+    EXPECT_EQ(::close(out), 0);
+}
+
+TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
+{
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int out = ::open(input.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(in, 0);
+    ASSERT_GE(out, 0);
+    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), 32);
+    ::close(in);
+    ::close(out);
+    EXPECT_EQ(ReadFile(input), Subtitles);
+}
+
+}  // namespace
+}  // namespace cuesmith

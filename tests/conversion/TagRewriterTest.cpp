@@ -1,0 +1,261 @@
+#include "ShiftRule.h"
+#include "ShiftRules.h"
+#include "TagRewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace cuesmith {
+namespace {
+
+class StringSink final : public ByteSink {
+public:
+    void Write(const char* data, std::size_t size) override { text.append(data, size); }
+    std::string text;
+};
+
+struct RewriteCase {
+    std::string input;
+    std::string shift;
+    std::string expected;
+    std::uint64_t rewritten;
+    std::uint64_t unchanged;
+};
+
+struct Result {
+    std::string output;
+    TagCounts counts;
+};
+
+// Feeds the input in the given blocks, as a file read would.
+Result Rewrite(const std::string& shift, const std::vector<std::string>& blocks)
+{
+    const ShiftRule rule(shift);
+    StringSink sink;
+    TagRewriter rewriter(rule, sink);
+    for (const auto& block : blocks) rewriter.Feed(block.data(), block.size());
+    rewriter.Finish();
+    return {sink.text, rewriter.Counts()};
+}
+
+// Every way of cutting the input into one, two or three blocks, and one-byte blocks.
+std::vector<std::vector<std::string>> Splits(const std::string& input)
+{
+    std::vector<std::vector<std::string>> splits;
+    const std::size_t n = input.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        for (std::size_t j = i; j <= n; ++j) {
+            splits.push_back({input.substr(0, i), input.substr(i, j - i), input.substr(j)});
+        }
+    }
+    std::vector<std::string> bytes;
+    for (const char c : input) bytes.emplace_back(1, c);
+    splits.push_back(bytes);
+    return splits;
+}
+
+void ExpectRewrites(const RewriteCase& c)
+{
+    SCOPED_TRACE("input '" + c.input + "' shift '" + c.shift + "'");
+    for (const auto& blocks : Splits(c.input)) {
+        const Result result = Rewrite(c.shift, blocks);
+        ASSERT_EQ(result.output, c.expected) << "blocks of " << blocks[0].size() << ", " << blocks[1].size() << ", ...";
+        ASSERT_EQ(result.counts.Rewritten, c.rewritten);
+        ASSERT_EQ(result.counts.Unchanged, c.unchanged);
+    }
+}
+
+TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
+{
+    const RewriteCase cases[] = {
+        {"", "25", "", 0, 0},
+        {"no tags at all\r\n", "25", "no tags at all\r\n", 0, 0},
+        {"{1000}{1050}Hello", "25", "{1025}{1075}Hello", 2, 0},
+        {"{007}{ 5}{+5}{$1F}{-0}", "0", "{7}{5}{5}{31}{0}", 5, 0},
+        {"{1}", "2147483647", "{-2147483648}", 1, 0},
+        {"{9}{99}{1234567}{12345678}{123456789}{1234567890}{0000000000012}", "1",
+         "{10}{100}{1234568}{12345679}{123456790}{1234567891}{13}", 7, 0},
+        {"{-1}{99999974}{9999975}{99999975}{-26}", "25", "{24}{99999999}{10000000}{100000000}{-1}", 5, 0},
+        // Line breaks and 8-bit bytes are ordinary bytes.
+        {"{1}{2}Gr\xFC\xDF\x65\r\n{3}{4}\xE9t\xE9\r\n", "25", "{26}{27}Gr\xFC\xDF\x65\r\n{28}{29}\xE9t\xE9\r\n", 4, 0},
+        // Bodies that are not integer texts.
+        {"{y:i}Text", "25", "{y:i}Text", 0, 1},
+        {"{}", "25", "{}", 0, 1},
+        {"{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", "25", "{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", 0, 7},
+        {"{12{34}", "25", "{12{34}", 0, 1},
+        {"{{1}", "25", "{{1}", 0, 1},
+        {"{12\r\n}", "25", "{12\r\n}", 0, 1},
+        {"}{1}}", "25", "}{26}}", 1, 0},
+        // The input ends at the first byte 26, also inside a tag.
+        {"ab\x1A", "25", "ab", 0, 0},
+        {"{1}\x1A{2}rest", "25", "{26}", 1, 0},
+        {"{  007\x1A}", "25", "{  007", 0, 0},
+        {"{y:\x1A}", "25", "{y:", 0, 0},
+        // A tag without "}" before the end is copied as it stands.
+        {"{1}{12", "25", "{26}{12", 1, 0},
+        {"{1}{", "25", "{26}{", 1, 0},
+        {"{12 and more", "25", "{12 and more", 0, 0},
+        // An invalid shift changes no byte.
+        {"{1000}{y:i}{007}x{12", "1e3", "{1000}{y:i}{007}x{12", 0, 3},
+        {"{1000}", "", "{1000}", 0, 1},
+    };
+    for (const auto& c : cases) ExpectRewrites(c);
+}
+
+TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
+{
+    const RewriteCase cases[] = {
+        {"{1000}{1050}Hello", "-5%", "{950}{998}Hello", 2, 0},
+        {"{1}{3}{5}{y:i}", "50%", "{2}{4}{8}{y:i}", 3, 1},
+        {"{2000000000}", "100%", "{4000000000}", 1, 0},
+        {"{123}{-7}", "-100%", "{0}{0}", 2, 0},
+    };
+    for (const auto& c : cases) ExpectRewrites(c);
+}
+
+// The rewrite as the one-byte-at-a-time reading describes it, with ApplyShift deciding each body.
+std::string ReferenceRewrite(const std::string& input, const std::string& shift)
+{
+    const std::size_t end = std::min(input.find('\x1A'), input.size());
+    std::string output;
+    for (std::size_t next = 0; next < end;) {
+        const std::size_t open = std::min(input.find('{', next), end);
+        output.append(input, next, open - next);
+        if (open == end) break;
+        const std::size_t close = input.find('}', open + 1);
+        if (close >= end) {
+            output.append(input, open, end - open);
+            break;
+        }
+        output += "{" + ApplyShift(shift, input.substr(open + 1, close - open - 1)) + "}";
+        next = close + 1;
+    }
+    return output;
+}
+
+std::string RandomTagsAndText(std::mt19937& random)
+{
+    static const std::string Pieces[] = {
+        "{", "}", "{1}", "{25}", "{1000}", "{1050}", "{9999999}", "{12345678}", "{123456789}", "{2147483647}",
+        "{2147483648}", "{-5}", "{+7}", "{ 42}", "{42 }", "{007}", "{$1F}", "{0x10}", "{y:i}", "{}", "0", "12",
+        "345", "6789", " ", "-", "$", "x", "Hello", "\r\n", "\xE9", "\x1A", "1{2", "{4{5}",
+    };
+    std::uniform_int_distribution<std::size_t> count(0, 12);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(Pieces) - 1);
+    std::string text;
+    for (std::size_t n = count(random); n > 0; --n) text += Pieces[pick(random)];
+    return text;
+}
+
+TEST(TagRewriter, AgreesWithApplyShiftOnEveryTagOfRandomInput)
+{
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string input = RandomTagsAndText(random);
+        for (const std::string shift : {"25", "-1000", "0", "-4.096%", "1e3"}) {
+            SCOPED_TRACE("input '" + input + "' shift '" + shift + "'");
+            const std::string expected = ReferenceRewrite(input, shift);
+            ASSERT_EQ(Rewrite(shift, {input}).output, expected);
+            const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, input.size())(random);
+            ASSERT_EQ(Rewrite(shift, {input.substr(0, cut), input.substr(cut)}).output, expected);
+        }
+    }
+}
+
+// Output that is checked as it arrives, so that gigantic bodies need no gigantic strings.
+class TallySink final : public ByteSink {
+public:
+    void Write(const char* data, std::size_t size) override
+    {
+        for (std::size_t i = 0; i < size; ++i) ++counts[static_cast<unsigned char>(data[i])];
+        size_ += size;
+        tail.append(data, size);
+        if (tail.size() > 64) tail.erase(0, tail.size() - 64);
+    }
+    std::uint64_t Size() const { return size_; }
+    std::uint64_t counts[256] = {};
+    std::string tail;
+
+private:
+    std::uint64_t size_ = 0;
+};
+
+constexpr std::uint64_t LongRun = 8u << 20;
+
+void FeedRun(TagRewriter& rewriter, char byte, std::uint64_t count)
+{
+    const std::string block(64 * 1024, byte);
+    for (std::uint64_t left = count; left > 0;) {
+        const std::size_t n = left < block.size() ? static_cast<std::size_t>(left) : block.size();
+        rewriter.Feed(block.data(), n);
+        left -= n;
+    }
+}
+
+void Feed(TagRewriter& rewriter, const std::string& text)
+{
+    rewriter.Feed(text.data(), text.size());
+}
+
+TEST(TagRewriter, LongRunsOfSpacesAndZerosBeforeDigitsAreStillANumber)
+{
+    const ShiftRule rule("25");
+    TallySink sink;
+    TagRewriter rewriter(rule, sink);
+    Feed(rewriter, "{");
+    FeedRun(rewriter, ' ', LongRun);
+    FeedRun(rewriter, '0', LongRun);
+    Feed(rewriter, "17}x");
+    rewriter.Finish();
+    EXPECT_EQ(sink.tail, "{42}x");
+    EXPECT_EQ(sink.Size(), 5u);
+    EXPECT_EQ(rewriter.Counts().Rewritten, 1u);
+}
+
+TEST(TagRewriter, LongBodyThatStopsBeingANumberIsPassedOnUnchanged)
+{
+    for (const std::string rest : {"17a}x", "17 x}x"}) {
+        SCOPED_TRACE(rest);
+        const ShiftRule rule("25");
+        TallySink sink;
+        TagRewriter rewriter(rule, sink);
+        Feed(rewriter, "{-");
+        FeedRun(rewriter, '0', LongRun);
+        Feed(rewriter, rest);
+        FeedRun(rewriter, ' ', LongRun);
+        Feed(rewriter, "}");
+        rewriter.Finish();
+        EXPECT_EQ(sink.Size(), 2 + LongRun + rest.size() + LongRun + 1);
+        EXPECT_EQ(sink.counts[static_cast<unsigned char>('0')], LongRun);
+        EXPECT_EQ(sink.counts[static_cast<unsigned char>(' ')], LongRun + (rest == "17 x}x" ? 1 : 0));
+        EXPECT_EQ(sink.tail.back(), '}');
+        EXPECT_EQ(rewriter.Counts().Unchanged, 1u);
+        EXPECT_EQ(rewriter.Counts().Rewritten, 0u);
+    }
+}
+
+TEST(TagRewriter, LongUnfinishedTagIsWrittenBackAtTheEnd)
+{
+    const ShiftRule rule("25");
+    TallySink sink;
+    TagRewriter rewriter(rule, sink);
+    Feed(rewriter, "{");
+    FeedRun(rewriter, ' ', LongRun);
+    FeedRun(rewriter, '0', LongRun);
+    Feed(rewriter, "12");
+    rewriter.Finish();
+    EXPECT_EQ(sink.Size(), 1 + 2 * LongRun + 2);
+    EXPECT_EQ(sink.counts[static_cast<unsigned char>(' ')], LongRun);
+    EXPECT_EQ(sink.counts[static_cast<unsigned char>('0')], LongRun);
+    EXPECT_EQ(sink.tail.substr(sink.tail.size() - 3), "012");
+    EXPECT_EQ(rewriter.Counts().Rewritten + rewriter.Counts().Unchanged, 0u);
+}
+
+}  // namespace
+}  // namespace cuesmith
