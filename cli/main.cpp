@@ -1,4 +1,4 @@
-#include "LocaleDecimalSeparator.h"
+#include "ProcessLocale.h"
 #include "ShiftProgram.h"
 
 #include <iostream>
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv)
 {
-    cuesmith::AdoptLocaleDecimalSeparator();
+    cuesmith::AdoptProcessLocale();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return cuesmith::RunShiftProgram(arguments, std::cout, std::cerr);
 }
