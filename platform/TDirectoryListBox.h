@@ -1,0 +1,61 @@
+#pragma once
+
+#include "LinkedControl.h"
+
+#include <QListWidget>
+#include <QString>
+
+namespace cuesmith {
+
+class ListItemDelegate;
+class TDriveComboBox;
+class TFileListBox;
+
+// Shows the chain of folders from the root down to its folder, then that folder's subfolders,
+// indented, with open and closed folder icons. Double click or Enter opens an entry. FileList
+// names the file list that shows its folder.
+class TDirectoryListBox : public QListWidget, public LinkedControl {
+    Q_OBJECT
+    Q_PROPERTY(QString FileList READ FileListName WRITE SetFileListName)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+
+public:
+    // Starts on the process's current folder.
+    explicit TDirectoryListBox(QWidget* parent = nullptr);
+
+    QString Directory() const { return directory_; }
+
+    // Makes the folder the process's current folder and shows it; when it differs from the one
+    // shown, its file list and drive selector follow and OnChange fires. A folder that cannot be
+    // entered throws EInOutError and changes nothing.
+    void SetDirectory(const QString& folder);
+
+    QString FileListName() const { return fileListName_; }
+    void SetFileListName(const QString& name) { fileListName_ = name; }
+
+    int ItemHeight() const;
+    void SetItemHeight(int height);
+
+    void ResolveLinks(const QWidget& form) override;
+
+    // Called by the drive selector that names this list.
+    void SetDriveCombo(TDriveComboBox* driveCombo) { driveCombo_ = driveCombo; }
+
+signals:
+    void OnChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildList();
+    void Open(const QListWidgetItem* entry);
+
+    ListItemDelegate* delegate_;
+    QString directory_;
+    QString fileListName_;
+    TFileListBox* fileList_ = nullptr;
+    TDriveComboBox* driveCombo_ = nullptr;
+};
+
+}  // namespace cuesmith

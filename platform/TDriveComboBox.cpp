@@ -1,0 +1,48 @@
+#include "TDriveComboBox.h"
+
+#include "Drives.h"
+#include "EventHandler.h"
+#include "TDirectoryListBox.h"
+
+#include <QDir>
+#include <QFileIconProvider>
+
+namespace cuesmith {
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent), drives_(AvailableDrives())
+{
+    const QIcon icon = QFileIconProvider().icon(QFileIconProvider::Drive);
+    for (const QString& drive : drives_) addItem(icon, QDir::toNativeSeparators(drive));
+    FolderShown(QDir::currentPath());
+    connect(this, &QComboBox::activated, this, [this](int index) { RunHandler([&] { DrivePicked(index); }); });
+}
+
+void TDriveComboBox::ResolveLinks(const QWidget& form)
+{
+    dirList_ = LinkedByName<TDirectoryListBox>(form, dirListName_);
+    if (!dirList_) return;
+    dirList_->SetDriveCombo(this);
+    FolderShown(dirList_->Directory());
+}
+
+void TDriveComboBox::FolderShown(const QString& folder)
+{
+    const QString drive = DriveOf(folder, drives_);
+    setCurrentIndex(static_cast<int>(drives_.indexOf(drive)));
+    if (!drive.isEmpty()) lastFolder_[drive] = folder;
+}
+
+void TDriveComboBox::DrivePicked(int index)
+{
+    if (!dirList_ || index < 0 || index >= drives_.size()) return;
+    const QString drive = drives_[index];
+    try {
+        dirList_->SetDirectory(lastFolder_.value(drive, drive));
+    } catch (...) {
+        // The folder list stayed where it was; show its drive again before the failure is reported.
+        FolderShown(dirList_->Directory());
+        throw;
+    }
+}
+
+}  // namespace cuesmith

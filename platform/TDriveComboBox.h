@@ -1,0 +1,43 @@
+#pragma once
+
+#include "LinkedControl.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace cuesmith {
+
+class TDirectoryListBox;
+
+// Offers the drives and shows the one holding its folder list's folder. Picking a drive moves the
+// folder list to the folder last shown on that drive in this run, the drive's root at first.
+// DirList names the folder list.
+class TDriveComboBox : public QComboBox, public LinkedControl {
+    Q_OBJECT
+    Q_PROPERTY(QString DirList READ DirListName WRITE SetDirListName)
+
+public:
+    explicit TDriveComboBox(QWidget* parent = nullptr);
+
+    QString Drive() const { return currentText(); }
+
+    QString DirListName() const { return dirListName_; }
+    void SetDirListName(const QString& name) { dirListName_ = name; }
+
+    void ResolveLinks(const QWidget& form) override;
+
+    // Called by the folder list after it shows another folder.
+    void FolderShown(const QString& folder);
+
+private:
+    void DrivePicked(int index);
+
+    QStringList drives_;
+    QHash<QString, QString> lastFolder_;
+    QString dirListName_;
+    TDirectoryListBox* dirList_ = nullptr;
+};
+
+}  // namespace cuesmith

@@ -1,0 +1,19 @@
+#include "TEdit.h"
+
+#include <QMouseEvent>
+
+namespace cuesmith {
+
+void TEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    emit OnMouseDown(event->button());
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit OnMouseDown(event->button());
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,51 @@
+#include "TFilterComboBox.h"
+
+#include "TFileListBox.h"
+
+#include <QAbstractItemView>
+
+namespace cuesmith {
+
+TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, &TFilterComboBox::EntryPicked);
+}
+
+void TFilterComboBox::SetFilter(const QString& filter)
+{
+    filter_ = filter;
+    clear();
+    masks_.clear();
+    const QStringList parts = filter.split('|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        addItem(parts[i]);
+        masks_.append(parts[i + 1]);
+    }
+    setCurrentIndex(masks_.isEmpty() ? -1 : 0);
+}
+
+QString TFilterComboBox::Mask() const
+{
+    const int index = currentIndex();
+    return index < 0 || index >= masks_.size() ? QStringLiteral("*") : masks_[index];
+}
+
+void TFilterComboBox::ResolveLinks(const QWidget& form)
+{
+    fileList_ = LinkedByName<TFileListBox>(form, fileListName_);
+}
+
+void TFilterComboBox::showPopup()
+{
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
+    QComboBox::showPopup();
+}
+
+void TFilterComboBox::EntryPicked()
+{
+    if (fileList_) fileList_->SetMask(Mask());
+    emit OnChange();
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,138 @@
+#include "TForm.h"
+
+#include "EventHandler.h"
+#include "LinkedControl.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace cuesmith {
+
+namespace {
+
+QPushButton* ButtonWith(const QWidget& form, const char* property)
+{
+    for (auto* button : form.findChildren<QPushButton*>()) {
+        if (button->property(property).toBool() && button->isVisible() && button->isEnabled()) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+void TForm::SetFontName(const QString& name)
+{
+    fontName_ = name;
+    ApplyFont();
+}
+
+void TForm::SetFontHeight(int height)
+{
+    fontHeight_ = height;
+    ApplyFont();
+}
+
+void TForm::ApplyFont()
+{
+    QFont designed = font();
+    if (!fontName_.isEmpty()) designed.setFamilies({fontName_});
+    if (fontHeight_ < 0) designed.setPixelSize(-fontHeight_);
+    setFont(designed);
+}
+
+void TForm::ApplyBorderStyle()
+{
+    switch (borderStyle_) {
+    case bsSizeable:
+        return;
+    case bsSingle:
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        break;
+    case bsDialog:
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        break;
+    }
+    setFixedSize(size());
+}
+
+void TForm::Loaded()
+{
+    ApplyBorderStyle();
+    for (auto* control : findChildren<QWidget*>()) {
+        if (auto* linked = dynamic_cast<LinkedControl*>(control)) linked->ResolveLinks(*this);
+    }
+    RunHandler([this] { emit OnCreate(); });
+}
+
+void TForm::ShowModal()
+{
+    QPointer<TForm> self(this);
+    QEventLoop loop;
+    connect(this, &TForm::Hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (self && isVisible()) loop.exec(QEventLoop::DialogExec);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (position_ == poScreenCenter && !event->spontaneous()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect placed = geometry();
+            placed.moveCenter(screen->availableGeometry().center());
+            move(placed.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) emit Hidden();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    TCloseAction action = caHide;
+    emit OnClose(action);
+    if (action == caNone) {
+        event->ignore();
+        return;
+    }
+    if (action == caFree) setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    QPushButton* button = nullptr;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        button = qobject_cast<QPushButton*>(focusWidget());
+        if (!button) button = ButtonWith(*this, "default");
+        break;
+    case Qt::Key_Escape:
+        button = ButtonWith(*this, "Cancel");
+        break;
+    default:
+        break;
+    }
+    if (!button) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    button->click();
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,140 @@
+#include "PickerForm.h"
+
+#include "Exceptions.h"
+#include "ListClicks.h"
+#include "ListItemDelegate.h"
+#include "QtPrinting.h"
+#include "TestFolder.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace cuesmith {
+namespace {
+
+QStringList Shown(const QListWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
+    return names;
+}
+
+QListWidgetItem* Entry(const QListWidget& list, const QString& text)
+{
+    const auto found = list.findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+class DirectoryListBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.MakeFolder("films/beta");
+        folder.MakeFolder("films/Alpha");
+        folder.MakeFolder("films/.hidden");
+        folder.Write("films/one.txt");
+        folder.Write("films/beta/two.txt");
+    }
+
+    TestFolder folder;
+    PickerForm form;
+};
+
+TEST_F(DirectoryListBoxTest, ShowsTheChainFromTheRootThenTheSubfoldersIndented)
+{
+    form.Folders->SetDirectory(folder.PathOf("films"));
+
+    QStringList expected{"/"};
+    expected += folder.PathOf("films").split('/', Qt::SkipEmptyParts);
+    const qsizetype chain = expected.size();
+    expected += QStringList{"Alpha", "beta"};
+    EXPECT_EQ(Shown(*form.Folders), expected);
+
+    for (int i = 0; i < form.Folders->count(); ++i) {
+        SCOPED_TRACE(expected[i].toStdString());
+        EXPECT_EQ(form.Folders->item(i)->data(ListItemDelegate::IndentRole).toInt(), std::min<qsizetype>(i, chain));
+        EXPECT_FALSE(form.Folders->item(i)->icon().isNull());
+    }
+    EXPECT_EQ(form.Folders->currentRow(), chain - 1);
+}
+
+TEST_F(DirectoryListBoxTest, SettingTheFolderEntersItAndMovesTheLinkedControls)
+{
+    QSignalSpy changes(form.Folders, &TDirectoryListBox::OnChange);
+    form.Folders->SetDirectory(folder.PathOf("films"));
+
+    EXPECT_EQ(form.Folders->Directory(), folder.PathOf("films"));
+    EXPECT_EQ(QDir::currentPath(), folder.PathOf("films"));
+    EXPECT_EQ(form.Files->Directory(), folder.PathOf("films"));
+    EXPECT_EQ(form.Files->count(), 1);
+    EXPECT_EQ(form.Drives->Drive(), "/");
+    EXPECT_EQ(changes.count(), 1);
+
+    form.Folders->SetDirectory(folder.PathOf("films"));
+    EXPECT_EQ(changes.count(), 1) << "the same folder again is no change";
+}
+
+TEST_F(DirectoryListBoxTest, AFolderThatCannotBeEnteredFailsAndChangesNothing)
+{
+    form.Folders->SetDirectory(folder.PathOf("films"));
+    QSignalSpy changes(form.Folders, &TDirectoryListBox::OnChange);
+
+    const struct {
+        QString Path;
+        int Code;
+    } cases[] = {
+        {folder.PathOf("missing"), 2},
+        {folder.PathOf("films/one.txt"), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path.toStdString());
+        try {
+            form.Folders->SetDirectory(c.Path);
+            ADD_FAILURE() << "no failure";
+        } catch (const EInOutError& failure) {
+            EXPECT_EQ(failure.ErrorCode, c.Code);
+        }
+        EXPECT_EQ(form.Folders->Directory(), folder.PathOf("films"));
+        EXPECT_EQ(QDir::currentPath(), folder.PathOf("films"));
+    }
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntry)
+{
+    form.Folders->SetDirectory(folder.PathOf("films"));
+
+    DoubleClickEntry(*form.Folders, "beta");
+    EXPECT_EQ(form.Folders->Directory(), folder.PathOf("films/beta"));
+    EXPECT_EQ(form.Files->FileName(), QString());
+    EXPECT_EQ(form.Files->count(), 1);
+
+    form.Folders->setCurrentItem(Entry(*form.Folders, "films"));
+    QTest::keyClick(form.Folders, Qt::Key_Return);
+    EXPECT_EQ(form.Folders->Directory(), folder.PathOf("films"));
+}
+
+TEST_F(DirectoryListBoxTest, TheFilterSetsTheFileListsMaskWhenTheUserPicksAnEntry)
+{
+    form.Folders->SetDirectory(folder.PathOf("films"));
+    folder.Write("films/notes.doc");
+    form.Files->Update();
+    EXPECT_EQ(form.Filter->currentText(), "Text files (*.txt)");
+    EXPECT_EQ(form.Files->Mask(), "*") << "the filter leaves the mask alone at start";
+
+    QSignalSpy changes(form.Filter, &TFilterComboBox::OnChange);
+    QTest::keyClick(form.Filter, Qt::Key_Down);
+    EXPECT_EQ(form.Filter->currentText(), "All files (*.*)");
+    EXPECT_EQ(form.Files->Mask(), "*.*");
+    EXPECT_EQ(changes.count(), 1);
+
+    QTest::keyClick(form.Filter, Qt::Key_Up);
+    EXPECT_EQ(form.Files->Mask(), "*.txt");
+    EXPECT_EQ(form.Files->count(), 1);
+}
+
+}  // namespace
+}  // namespace cuesmith

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace cuesmith {
+
+// Mouse clicks on the entry of a list with that text, as a user makes them (a double click is a
+// press and release, then the double-click press and its release).
+void ClickEntry(QListWidget& list, const QString& text);
+void DoubleClickEntry(QListWidget& list, const QString& text);
+
+}  // namespace cuesmith

@@ -1,0 +1,43 @@
+#include "MainWindowFixture.h"
+
+#include <QTest>
+
+namespace cuesmith {
+
+MainWindowFixture::MainWindowFixture()
+    : previousHome_(qgetenv("HOME")), previousConfig_(qgetenv("XDG_CONFIG_HOME"))
+{
+    qputenv("HOME", home.Path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.MakeFolder(".config").toLocal8Bit());
+}
+
+MainWindowFixture::~MainWindowFixture()
+{
+    window.reset();
+    qputenv("HOME", previousHome_);
+    if (previousConfig_.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", previousConfig_);
+}
+
+TFormCuesmith& MainWindowFixture::OpenWindow()
+{
+    window = std::make_unique<TFormCuesmith>();
+    window->show();
+    return *window;
+}
+
+QStringList MainWindowFixture::Shown(const QListWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
+    return names;
+}
+
+void MainWindowFixture::Type(QLineEdit& field, const QString& text)
+{
+    field.selectAll();
+    if (text.isEmpty()) QTest::keyClick(&field, Qt::Key_Backspace);
+    else QTest::keyClicks(&field, text);
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ListClicks.h"
+#include "QtPrinting.h"
+#include "ScriptedMessageBoxes.h"
+#include "TestFolder.h"
+#include "Unit1.h"
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace cuesmith {
+
+// A home folder of the test's own (HOME and XDG_CONFIG_HOME point into it), message boxes that
+// answer from a script, and the main window opened on demand, once the test has made the folders.
+class MainWindowFixture : public testing::Test {
+protected:
+    MainWindowFixture();
+    ~MainWindowFixture() override;
+
+    TFormCuesmith& OpenWindow();
+
+    static QStringList Shown(const QListWidget& list);
+
+    // Replaces the field's text by typing it, as a user who selected the old text would.
+    static void Type(QLineEdit& field, const QString& text);
+
+    TestFolder home;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<TFormCuesmith> window;
+
+private:
+    QByteArray previousHome_;
+    QByteArray previousConfig_;
+};
+
+}  // namespace cuesmith

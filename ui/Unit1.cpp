@@ -1,0 +1,156 @@
+#include "Unit1.h"
+
+#include "BusyCursor.h"
+#include "DecimalText.h"
+#include "DocumentsFolder.h"
+#include "EventHandler.h"
+#include "Exceptions.h"
+#include "LocalPath.h"
+#include "MessageBoxFlags.h"
+#include "PathJoin.h"
+#include "ShiftFrames.h"
+#include "ShiftRules.h"
+#include "TApplication.h"
+#include "Unit2.h"
+
+namespace cuesmith {
+
+TFormCuesmith* FormCuesmith = nullptr;
+
+namespace {
+
+// The paths of the last "Make output", kept until the program ends.
+QString InputPath;
+QString OutputPath;
+
+std::string TextOf(const QLineEdit& field)
+{
+    return field.text().toStdString();
+}
+
+// Qt shows a plain-text tooltip's "\n" as a line break.
+const QString ShiftHint = QStringLiteral(
+    "Number of frames you want to add to the output.\n"
+    "Use positive values to make the subtitles come later.\n"
+    "Use negative values to make the subtitles come earlier.");
+
+}  // namespace
+
+TFormCuesmith::TFormCuesmith(QWidget* owner) : TForm(owner)
+{
+    setupUi(this);
+    ConnectHandler(this, &TForm::OnCreate, this, &TFormCuesmith::FormCreate);
+    ConnectHandler(EditAdd, &QLineEdit::textChanged, this, &TFormCuesmith::EditAddChange);
+    ConnectHandler(EditAdd, &TEdit::OnMouseDown, this, &TFormCuesmith::EditAddMouseDown);
+    ConnectHandler(EditInFrame, &QLineEdit::textChanged, this, &TFormCuesmith::EditInFrameChange);
+    ConnectHandler(EditOutFrame, &QLineEdit::textChanged, this, &TFormCuesmith::EditOutFrameChange);
+    ConnectHandler(Edit1, &TEdit::OnMouseDown, this, &TFormCuesmith::Edit1MouseDown);
+    ConnectHandler(BitBtn1, &QPushButton::clicked, this, &TFormCuesmith::BitBtn1Click);
+    ConnectHandler(DirectoryListBoxInput, &TDirectoryListBox::OnChange, this, &TFormCuesmith::DirectoryListBoxInputChange);
+    ConnectHandler(FilterComboBox1, &TFilterComboBox::OnChange, this, &TFormCuesmith::FilterComboBox1Change);
+    ConnectHandler(FileListBoxOutput, &TFileListBox::OnClick, this, &TFormCuesmith::FileListBoxOutputClick);
+    ConnectHandler(btnAbout, &QPushButton::clicked, this, &TFormCuesmith::btnAboutClick);
+    Loaded();
+}
+
+void TFormCuesmith::FormCreate()
+{
+    const QString documents = DocumentsFolder();
+    DirectoryListBoxInput->SetDirectory(documents);
+    DirectoryListBoxOutput->SetDirectory(documents);
+    EditAdd->setToolTip(ShiftHint);
+}
+
+void TFormCuesmith::EditAddChange()
+{
+    BitBtn1->setEnabled(IsValidShift(TextOf(*EditAdd)));
+}
+
+void TFormCuesmith::EditInFrameChange()
+{
+    RateFieldChanged(*EditInFrame);
+}
+
+void TFormCuesmith::EditOutFrameChange()
+{
+    RateFieldChanged(*EditOutFrame);
+}
+
+// Only "not a number" is decided here; a zero input rate fails on to the error report, with the
+// button already enabled and the shift field as it was.
+void TFormCuesmith::RateFieldChanged(const TEdit& field)
+{
+    try {
+        StrToFloat(TextOf(field));
+    } catch (const EConvertError&) {
+        BitBtn1->setEnabled(false);
+        return;
+    }
+    BitBtn1->setEnabled(true);
+    try {
+        SetPercentFromRates();
+    } catch (const EConvertError&) {
+        BitBtn1->setEnabled(false);
+    }
+}
+
+void TFormCuesmith::SetPercentFromRates()
+{
+    EditAdd->setText(QString::fromStdString(RatePercentText(TextOf(*EditInFrame), TextOf(*EditOutFrame))));
+}
+
+void TFormCuesmith::EditAddMouseDown()
+{
+    EditAdd->selectAll();
+}
+
+void TFormCuesmith::Edit1MouseDown()
+{
+    Edit1->selectAll();
+}
+
+void TFormCuesmith::BitBtn1Click()
+{
+    InputPath = FileListBoxInput->FileName();
+    OutputPath = JoinPath(DirectoryListBoxOutput->Directory(), Edit1->text());
+    if (!FileExists(InputPath)) {
+        Application.MessageBox(QStringLiteral("Input-file not found"), QStringLiteral("File not found"),
+                               MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (FileExists(OutputPath) &&
+        Application.MessageBox(QStringLiteral("Output-file already exists.\r\nOverwrite?"), QStringLiteral("File exists"),
+                               MB_YESNO | MB_ICONWARNING) != IDYES) {
+        return;
+    }
+    {
+        const BusyCursor busy;
+        ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), TextOf(*EditAdd));
+    }
+    FileListBoxOutput->Update();
+    Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),
+                           MB_OK | MB_ICONINFORMATION);
+}
+
+void TFormCuesmith::DirectoryListBoxInputChange()
+{
+    DirectoryListBoxOutput->SetDirectory(DirectoryListBoxInput->Directory());
+}
+
+void TFormCuesmith::FilterComboBox1Change()
+{
+    FileListBoxOutput->SetMask(FileListBoxInput->Mask());
+}
+
+void TFormCuesmith::FileListBoxOutputClick()
+{
+    Edit1->setText(FileListBoxOutput->ItemName(FileListBoxOutput->ItemIndex()));
+}
+
+void TFormCuesmith::btnAboutClick()
+{
+    FormAbout = new TFormAbout(this);
+    FormAbout->ShowModal();
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TForm.h"
+#include "ui_Unit1.h"
+
+namespace cuesmith {
+
+// The main window: the input and output pickers, the shift and frame-rate fields, "Make output"
+// and "About". Its controls are the members its form description (Unit1.ui) names.
+class TFormCuesmith : public TForm, public Ui::FormCuesmith {
+    Q_OBJECT
+
+public:
+    explicit TFormCuesmith(QWidget* owner = nullptr);
+
+    void FormCreate();
+    void EditAddChange();
+    void EditInFrameChange();
+    void EditOutFrameChange();
+    void SetPercentFromRates();
+    void EditAddMouseDown();
+    void Edit1MouseDown();
+    void BitBtn1Click();
+    void DirectoryListBoxInputChange();
+    void FilterComboBox1Change();
+    void FileListBoxOutputClick();
+    void btnAboutClick();
+
+private:
+    void RateFieldChanged(const TEdit& field);
+};
+
+extern TFormCuesmith* FormCuesmith;
+
+}  // namespace cuesmith

@@ -1,0 +1,14 @@
+#include "FormatSettings.h"
+#include "LocaleDecimalSeparator.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+int main(int argc, char** argv)
+{
+    using namespace cuesmith;
+    Application.Initialize(argc, argv);
+    Application.SetTitle(QStringLiteral("Cuesmith 2.0"));
+    FormatSettings.DecimalSeparator = LocaleDecimalSeparator();
+    Application.CreateForm(FormCuesmith);
+    return Application.Run();
+}
