@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace cuesmith {
+
+// Starts every message on standard error: "cuesmith-shift: NAME: message".
+inline constexpr char ProgramName[] = "cuesmith-shift";
+
+// The text of --help.
+std::string UsageText();
+
+// The text of --version: "cuesmith-shift (Cuesmith) 2.3.0".
+std::string VersionText();
+
+}  // namespace cuesmith

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CommandLine.h"
+
+#include <iosfwd>
+
+namespace cuesmith {
+
+enum ExitStatus : int {
+    ExitConverted = 0,  // every file converted (or help, version, percentage printed)
+    ExitSomeFailed = 1, // at least one file failed; the others were still converted
+    ExitUsage = 2,      // the command line cannot be carried out; nothing was written
+};
+
+// Carries out a parsed command line. Help, version and the rate percentage go to out; one message
+// per failed (or, with Verbose, converted) file goes to err as "cuesmith-shift: NAME: message".
+// Each input goes through ConvertFrames on its own: a refused or failed file does not stop the
+// others. An existing output is refused unless Force, and a batch never replaces an output that it
+// wrote itself (two inputs of the same name). Throws UsageError, before any file is touched, when
+// the shift text is invalid or the rates give no percentage.
+int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+
+}  // namespace cuesmith
