@@ -6,19 +6,21 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace cuesmith {
 
 namespace {
 
 constexpr char EndOfInput = 26;
+constexpr std::ptrdiff_t LaneSize = 16;
 
-static_assert(std::endian::native == std::endian::little, "the text copy reads bytes in little-endian words");
+static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
 
 }  // namespace
 
 TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
-    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize])
+    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize + OutputSlack])
 {
 }
 
@@ -65,35 +67,32 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
 
 const char* TagRewriter::CopyToOpeningBrace(const char* begin, const char* end)
 {
-    // Text runs between tags are short, so instead of a search and a copy per run, eight bytes at a
-    // time are copied and tested for a "{" together; the bytes stored past the "{" are overwritten.
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    constexpr std::uint64_t Braces = Ones * static_cast<unsigned char>('{');
+    // Text runs between tags are short, so instead of a search and a copy per run, sixteen bytes at
+    // a time are copied whole into the output's slack and tested for a "{" together; the bytes
+    // stored past the "{" are overwritten by what follows.
+    const __m128i braces = _mm_set1_epi8('{');
     const char* next = begin;
-    while (end - next >= 8) {
-        if (OutputBlockSize - outputSize_ < 8) Flush();
-        // Locals, so that the stores into the output need not be assumed to change them.
-        char* const output = output_.get();
-        std::size_t size = outputSize_;
-        const std::size_t words = std::min(static_cast<std::size_t>(end - next), OutputBlockSize - size) / 8;
-        for (std::size_t i = 0; i < words; ++i) {
-            std::uint64_t word;
-            std::memcpy(&word, next, 8);
-            std::memcpy(output + size, &word, 8);
-            const std::uint64_t matches = word ^ Braces;
-            // The lowest flagged byte is exactly the first "{" (higher flags may be false).
-            const std::uint64_t flags = (matches - Ones) & ~matches & Highs;
-            if (flags != 0) {
-                const auto offset = static_cast<std::size_t>(std::countr_zero(flags) / 8);
-                outputSize_ = size + offset;
-                return next + offset;
-            }
-            size += 8;
-            next += 8;
+    // Locals, so that the stores into the output need not be assumed to change them.
+    char* const output = output_.get();
+    std::size_t size = outputSize_;
+    while (end - next >= LaneSize) {
+        if (size >= OutputBlockSize) {
+            outputSize_ = size;
+            Flush();
+            size = 0;
         }
-        outputSize_ = size;
+        const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + size), lane);
+        const auto matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(lane, braces)));
+        if (matches != 0) {
+            const auto offset = static_cast<std::size_t>(std::countr_zero(matches));
+            outputSize_ = size + offset;
+            return next + offset;
+        }
+        size += LaneSize;
+        next += LaneSize;
     }
+    outputSize_ = size;
     const auto* open = static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
     const char* const stop = open == nullptr ? end : open;
     Write(next, static_cast<std::size_t>(stop - next));
@@ -188,7 +187,8 @@ void TagRewriter::WriteShiftedTag(std::int32_t frame)
 {
     // "{", a 64-bit number with its sign, "}"
     constexpr std::size_t MaxTagSize = 22;
-    if (OutputBlockSize - outputSize_ < MaxTagSize) Flush();
+    static_assert(MaxTagSize <= OutputSlack);
+    if (outputSize_ >= OutputBlockSize) Flush();
     char* const tag = output_.get() + outputSize_;
     tag[0] = '{';
     const std::int64_t shifted = rule_.Apply(frame);
@@ -230,7 +230,7 @@ void TagRewriter::Finish()
 
 void TagRewriter::Write(const char* data, std::size_t size)
 {
-    if (size > OutputBlockSize - outputSize_) {
+    if (outputSize_ + size > OutputBlockSize) {
         Flush();
         if (size >= OutputBlockSize) {
             sink_.Write(data, size);
