@@ -168,6 +168,33 @@ TEST(TagRewriter, AgreesWithApplyShiftOnEveryTagOfRandomInput)
     }
 }
 
+// Cuts the input into blocks of the given size, the last one shorter.
+std::vector<std::string> Blocks(const std::string& input, std::size_t size)
+{
+    std::vector<std::string> blocks;
+    for (std::size_t i = 0; i < input.size(); i += size) blocks.push_back(input.substr(i, size));
+    return blocks;
+}
+
+TEST(TagRewriter, AgreesWithApplyShiftAcrossSeveralOutputBlocks)
+{
+    // Text runs of every length between tags, so that whole-lane copies and tags meet the end of an
+    // output block at many offsets.
+    std::string input;
+    for (std::uint32_t n = 0; input.size() < 3 * TagRewriter::OutputBlockSize; ++n) {
+        input += "{" + std::to_string(n * 7) + "}{" + std::to_string(n * 7 + 3) + "}";
+        input += std::string(n % 37, static_cast<char>('a' + n % 26)) + (n % 5 == 0 ? "{y:i}\r\n" : "\r\n");
+    }
+    for (const std::string shift : {"25", "-4.096%"}) {
+        const std::string expected = ReferenceRewrite(input, shift);
+        for (const std::size_t blockSize : {std::size_t{1} << 20, std::size_t{4093}, std::size_t{17}}) {
+            SCOPED_TRACE("shift '" + shift + "' blocks of " + std::to_string(blockSize));
+            // Compared as a whole, so that a failure does not print megabytes.
+            ASSERT_TRUE(Rewrite(shift, Blocks(input, blockSize)).output == expected);
+        }
+    }
+}
+
 // Output that is checked as it arrives, so that gigantic bodies need no gigantic strings.
 class TallySink final : public ByteSink {
 public:
