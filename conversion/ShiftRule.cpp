@@ -22,11 +22,8 @@ ShiftRule::ShiftRule(const std::string& shiftText)
     }
 }
 
-std::int64_t ShiftRule::Apply(std::int32_t frame) const
+std::int64_t ShiftRule::Scale(std::int32_t frame) const
 {
-    if (form_ == Form::Offset) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
-    }
     const long double product = factor_ * static_cast<long double>(frame);
     if (!std::isfinite(product)) throw EOverflow();
     // The program never changes the rounding mode, so this rounds to nearest, ties to even. rint

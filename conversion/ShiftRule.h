@@ -13,18 +13,29 @@ namespace cuesmith {
 //   "" "%" "5%%" "1e3" "12a"   invalid: no frame number is changed
 class ShiftRule {
 public:
+    enum class Form { Invalid, Offset, Percentage };
+
     explicit ShiftRule(const std::string& shiftText);
 
+    Form GetForm() const { return form_; }
     bool IsValid() const { return form_ != Form::Invalid; }
 
     // The shifted frame number of a valid rule. An offset sum wraps around in 32 bits; a percentage
     // product is rounded to the nearest integer, ties to even, and throws EOverflow when it leaves
     // the extended range or EInvalidOp when the rounded value leaves the 64-bit range.
-    std::int64_t Apply(std::int32_t frame) const;
+    std::int64_t Apply(std::int32_t frame) const
+    {
+        return form_ == Form::Offset ? AddOffset(frame) : Scale(frame);
+    }
+
+    // Apply of the offset form, and of the percentage form, for callers that know the form already.
+    std::int32_t AddOffset(std::int32_t frame) const
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
+    }
+    std::int64_t Scale(std::int32_t frame) const;
 
 private:
-    enum class Form { Invalid, Offset, Percentage };
-
     Form form_ = Form::Invalid;
     std::int32_t offset_ = 0;
     long double factor_ = 1;

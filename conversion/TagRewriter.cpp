@@ -17,6 +17,62 @@ constexpr std::ptrdiff_t LaneSize = 16;
 
 static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
 
+// The frame number of a body of one to seven digits closed by "}", with eight bytes readable from
+// body; returns the byte after the "}", or nullptr for any other body.
+const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
+{
+    // One to seven digits and the "}" read as one word: the digits become their values, and the
+    // first byte that is not a digit is found without a branch per byte.
+    constexpr std::uint64_t Zeros = 0x3030303030303030u;
+    constexpr std::uint64_t Sixes = 0x0606060606060606u;
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0u;
+    std::uint64_t word;
+    std::memcpy(&word, body, 8);
+    const std::uint64_t values = word ^ Zeros;
+    // A digit's value is at most 9, so neither it nor it plus 6 reaches the high nibble.
+    const std::uint64_t notDigits = (values | (values + Sixes)) & HighNibbles;
+    if (notDigits == 0) return nullptr;
+    const int digits = std::countr_zero(notDigits) / 8;
+    if (digits == 0 || body[digits] != '}') return nullptr;
+    // Moved to the top bytes, the digits read as an eight-digit number with leading zeros.
+    std::uint64_t value = values << (8 * (8 - digits));
+    value = (value * 2561) >> 8;
+    value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+    value = ((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+    frame = static_cast<std::uint32_t>(value);
+    return body + digits + 1;
+}
+
+// Writes value, below 10^8, storing eight bytes whatever its length; returns the end of its digits.
+char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+{
+    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
+    // the word is stored whole (the output always has room) less its leading zeros.
+    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
+    lanes = hundreds | ((lanes - hundreds * 100) << 16);
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
+    lanes = tens | ((lanes - tens * 10) << 8);
+    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
+    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
+    std::memcpy(out, &digits, 8);
+    return out + (8 - leadingZeros);
+}
+
+// Writes "{", the number and "}" at tag, with room for the longest; returns the end.
+char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
+{
+    // "{", a 64-bit number with its sign, "}"
+    constexpr std::size_t MaxTagSize = 22;
+    static_assert(MaxTagSize <= TagRewriter::OutputSlack);
+    tag[0] = '{';
+    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
+                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
+    *last++ = '}';
+    return last;
+}
+
 }  // namespace
 
 TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
@@ -50,79 +106,90 @@ void TagRewriter::Feed(const char* data, std::size_t size)
 
 const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
-    const char* next = begin;
-    for (;;) {
-        next = CopyToOpeningBrace(next, end);
-        if (next == end) return end;
-        const char* const body = next + 1;
-        next = RewritePlainTag(body, end);
-        if (next == nullptr) {
-            // The "{" itself is written once the body is decided.
-            scanner_.Reset();
-            state_ = State::Body;
-            return body;
-        }
+    // The form is decided once per call, not once per tag.
+    switch (rule_.GetForm()) {
+    case ShiftRule::Form::Offset:
+        return CopyText<ShiftRule::Form::Offset>(begin, end);
+    case ShiftRule::Form::Percentage:
+        return CopyText<ShiftRule::Form::Percentage>(begin, end);
+    case ShiftRule::Form::Invalid:
+        break;
+    }
+    return CopyText<ShiftRule::Form::Invalid>(begin, end);
+}
+
+template <ShiftRule::Form RuleForm>
+std::int64_t TagRewriter::Shifted(std::int32_t frame) const
+{
+    if constexpr (RuleForm == ShiftRule::Form::Offset) {
+        return rule_.AddOffset(frame);
+    } else {
+        return rule_.Scale(frame);
     }
 }
 
-const char* TagRewriter::CopyToOpeningBrace(const char* begin, const char* end)
+template <ShiftRule::Form RuleForm>
+const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
     // Text runs between tags are short, so instead of a search and a copy per run, sixteen bytes at
     // a time are copied whole into the output's slack and tested for a "{" together; the bytes
-    // stored past the "{" are overwritten by what follows.
+    // stored past the "{" are overwritten by what follows. Each round writes at most one lane and
+    // one tag, so one test per round keeps the output within its slack.
     const __m128i braces = _mm_set1_epi8('{');
-    const char* next = begin;
     // Locals, so that the stores into the output need not be assumed to change them.
     char* const output = output_.get();
-    std::size_t size = outputSize_;
+    char* out = output + outputSize_;
+    const char* next = begin;
     while (end - next >= LaneSize) {
-        if (size >= OutputBlockSize) {
-            outputSize_ = size;
+        if (out >= output + OutputBlockSize) {
+            outputSize_ = static_cast<std::size_t>(out - output);
             Flush();
-            size = 0;
+            out = output;
         }
         const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(output + size), lane);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lane);
         const auto matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(lane, braces)));
-        if (matches != 0) {
-            const auto offset = static_cast<std::size_t>(std::countr_zero(matches));
-            outputSize_ = size + offset;
-            return next + offset;
+        if (matches == 0) {
+            next += LaneSize;
+            out += LaneSize;
+            continue;
         }
-        size += LaneSize;
-        next += LaneSize;
+        const int offset = std::countr_zero(matches);
+        next += offset;
+        out += offset;
+        const char* const body = next + 1;
+        if constexpr (RuleForm != ShiftRule::Form::Invalid) {
+            std::uint32_t frame;
+            const char* const after = end - body >= 8 ? ReadPlainFrame(body, frame) : nullptr;
+            if (after != nullptr) {
+                out = WriteShiftedTagAt(out, Shifted<RuleForm>(static_cast<std::int32_t>(frame)));
+                ++counts_.Rewritten;
+                next = after;
+                continue;
+            }
+        }
+        outputSize_ = static_cast<std::size_t>(out - output);
+        return OpenTag(body, end);
     }
-    outputSize_ = size;
+    outputSize_ = static_cast<std::size_t>(out - output);
     const auto* open = static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
-    const char* const stop = open == nullptr ? end : open;
-    Write(next, static_cast<std::size_t>(stop - next));
-    return stop;
+    if (open == nullptr) {
+        Write(next, static_cast<std::size_t>(end - next));
+        return end;
+    }
+    Write(next, static_cast<std::size_t>(open - next));
+    return OpenTag(open + 1, end);
 }
 
-const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
+const char* TagRewriter::OpenTag(const char* body, const char* end)
 {
-    if (!rule_.IsValid()) return nullptr;
-    if (end - body < 8) return RewriteShortPlainTag(body, end);
-    // Up to seven digits and the "}" read as one word: the digits become their values, and the first
-    // byte that is not a digit is found without a branch per byte.
-    constexpr std::uint64_t Zeros = 0x3030303030303030u;
-    constexpr std::uint64_t Sixes = 0x0606060606060606u;
-    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0u;
-    std::uint64_t word;
-    std::memcpy(&word, body, 8);
-    const std::uint64_t values = word ^ Zeros;
-    // A digit's value is at most 9, so neither it nor it plus 6 reaches the high nibble.
-    const std::uint64_t notDigits = (values | (values + Sixes)) & HighNibbles;
-    if (notDigits == 0) return RewriteShortPlainTag(body, end);
-    const int digits = std::countr_zero(notDigits) / 8;
-    if (digits == 0 || body[digits] != '}') return nullptr;
-    // Moved to the top bytes, the digits read as an eight-digit number with leading zeros.
-    std::uint64_t value = values << (8 * (8 - digits));
-    value = (value * 2561) >> 8;
-    value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
-    value = ((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
-    WriteShiftedTag(static_cast<std::int32_t>(value));
-    return body + digits + 1;
+    if (rule_.IsValid()) {
+        if (const char* after = RewriteShortPlainTag(body, end)) return after;
+    }
+    // The "{" itself is written once the body is decided.
+    scanner_.Reset();
+    state_ = State::Body;
+    return body;
 }
 
 const char* TagRewriter::RewriteShortPlainTag(const char* body, const char* end)
@@ -136,7 +203,7 @@ const char* TagRewriter::RewriteShortPlainTag(const char* body, const char* end)
         value = value * 10 + static_cast<std::uint32_t>(*next - '0');
     }
     if (next == body || next == end || *next != '}') return nullptr;
-    WriteShiftedTag(static_cast<std::int32_t>(value));
+    WriteShiftedTag(rule_.Apply(static_cast<std::int32_t>(value)));
     return next + 1;
 }
 
@@ -175,7 +242,7 @@ void TagRewriter::CloseTag()
 {
     const auto frame = scanner_.Value();
     if (frame && rule_.IsValid()) {
-        WriteShiftedTag(*frame);
+        WriteShiftedTag(rule_.Apply(*frame));
     } else {
         WriteOpenedTag();
         Write("}", 1);
@@ -183,36 +250,12 @@ void TagRewriter::CloseTag()
     }
 }
 
-void TagRewriter::WriteShiftedTag(std::int32_t frame)
+void TagRewriter::WriteShiftedTag(std::int64_t shifted)
 {
-    // "{", a 64-bit number with its sign, "}"
-    constexpr std::size_t MaxTagSize = 22;
-    static_assert(MaxTagSize <= OutputSlack);
     if (outputSize_ >= OutputBlockSize) Flush();
     char* const tag = output_.get() + outputSize_;
-    tag[0] = '{';
-    const std::int64_t shifted = rule_.Apply(frame);
-    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
-                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
-    *last++ = '}';
-    outputSize_ += static_cast<std::size_t>(last - tag);
+    outputSize_ = static_cast<std::size_t>(WriteShiftedTagAt(tag, shifted) - output_.get());
     ++counts_.Rewritten;
-}
-
-char* TagRewriter::WriteEightDigitsOrFewer(char* out, std::uint32_t value)
-{
-    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
-    // the word is stored whole (the output always has room) less its leading zeros.
-    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
-    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
-    lanes = hundreds | ((lanes - hundreds * 100) << 16);
-    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
-    lanes = tens | ((lanes - tens * 10) << 8);
-    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
-    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
-    std::memcpy(out, &digits, 8);
-    return out + (8 - leadingZeros);
 }
 
 void TagRewriter::WriteOpenedTag()
