@@ -19,7 +19,7 @@ static_assert(std::endian::native == std::endian::little, "frame numbers are rea
 
 // The frame number of a body of one to seven digits closed by "}", with eight bytes readable from
 // body; returns the byte after the "}", or nullptr for any other body.
-const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
+inline const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
 {
     // One to seven digits and the "}" read as one word: the digits become their values, and the
     // first byte that is not a digit is found without a branch per byte.
@@ -44,7 +44,7 @@ const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
 }
 
 // Writes value, below 10^8, storing eight bytes whatever its length; returns the end of its digits.
-char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
 {
     // All eight digits are formed at once in one word, lanes halving from four digits to one, and
     // the word is stored whole (the output always has room) less its leading zeros.
@@ -61,7 +61,7 @@ char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
 }
 
 // Writes "{", the number and "}" at tag, with room for the longest; returns the end.
-char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
+inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
 {
     // "{", a 64-bit number with its sign, "}"
     constexpr std::size_t MaxTagSize = 22;
