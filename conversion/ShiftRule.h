@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -33,9 +34,21 @@ public:
     {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
     }
-    std::int64_t Scale(std::int32_t frame) const;
+    std::int64_t Scale(std::int32_t frame) const
+    {
+        const long double product = factor_ * static_cast<long double>(frame);
+        // Exactly the products whose rounding to nearest, ties to even, lies in the 64-bit range;
+        // a product that is not finite is outside too.
+        if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) ThrowOutOfRange(product);
+        // The program never changes the rounding mode, so this rounds to nearest, ties to even,
+        // and in one conversion, without switching the rounding mode as a cast would.
+        return std::llrint(product);
+    }
 
 private:
+    // Throws EOverflow for a product outside the extended range, EInvalidOp for any other.
+    [[noreturn]] static void ThrowOutOfRange(long double product);
+
     Form form_ = Form::Invalid;
     std::int32_t offset_ = 0;
     long double factor_ = 1;
