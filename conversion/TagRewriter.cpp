@@ -3,6 +3,7 @@
 #include "ShiftRule.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -14,6 +15,10 @@ namespace {
 
 constexpr char EndOfInput = 26;
 constexpr std::ptrdiff_t LaneSize = 16;
+// "{", a 64-bit number with its sign, "}"
+constexpr std::size_t MaxTagSize = 22;
+// A round of the text loop stores one lane and then at most one tag, up to fifteen bytes further.
+static_assert(LaneSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
 
 static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
 
@@ -43,32 +48,62 @@ inline const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
     return body + digits + 1;
 }
 
-// Writes value, below 10^8, storing eight bytes whatever its length; returns the end of its digits.
-inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+// "00" "01" ... "99"
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs {};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes a value below 100 with two digits.
+inline char* WritePair(char* out, std::uint32_t value)
 {
-    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
-    // the word is stored whole (the output always has room) less its leading zeros.
-    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
-    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
-    lanes = hundreds | ((lanes - hundreds * 100) << 16);
-    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
-    lanes = tens | ((lanes - tens * 10) << 8);
-    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
-    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
-    std::memcpy(out, &digits, 8);
-    return out + (8 - leadingZeros);
+    std::memcpy(out, &DigitPairs[2 * value], 2);
+    return out + 2;
 }
 
-// Writes "{", the number and "}" at tag, with room for the longest; returns the end.
+// Writes a value below 100 without a leading zero.
+inline char* WriteOneOrTwoDigits(char* out, std::uint32_t value)
+{
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    return WritePair(out, value);
+}
+
+// Writes a value below 10^8; returns the end of its digits. Frame numbers keep their length over
+// long stretches of a file, so the branches on it are well predicted.
+inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+{
+    if (value < 100) return WriteOneOrTwoDigits(out, value);
+    if (value < 10000) return WritePair(WriteOneOrTwoDigits(out, value / 100), value % 100);
+    const std::uint32_t low = value % 10000;
+    if (value < 1000000) {
+        out = WriteOneOrTwoDigits(out, value / 10000);
+    } else {
+        const std::uint32_t high = value / 10000;
+        out = WritePair(WriteOneOrTwoDigits(out, high / 100), high % 100);
+    }
+    return WritePair(WritePair(out, low / 100), low % 100);
+}
+
+// Writes any 64-bit number with its sign; returns the end. Kept out of line, so that the rare
+// long numbers leave the text loop small.
+[[gnu::noinline]] char* WriteAnyNumber(char* out, std::int64_t value)
+{
+    return std::to_chars(out, out + MaxTagSize - 2, value).ptr;
+}
+
+// Writes "{", the number and "}" at tag, with room for the longest; returns the end., with room for the longest; returns the end.
 inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
 {
-    // "{", a 64-bit number with its sign, "}"
-    constexpr std::size_t MaxTagSize = 22;
-    static_assert(MaxTagSize <= TagRewriter::OutputSlack);
     tag[0] = '{';
     char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
-                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
+                                                     : WriteAnyNumber(tag + 1, shifted);
     *last++ = '}';
     return last;
 }
