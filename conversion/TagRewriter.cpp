@@ -17,8 +17,10 @@ constexpr char EndOfInput = 26;
 constexpr std::ptrdiff_t LaneSize = 16;
 // "{", a 64-bit number with its sign, "}"
 constexpr std::size_t MaxTagSize = 22;
-// A round of the text loop stores one lane and then at most one tag, up to fifteen bytes further.
+// A round of the text loop stores one lane and then, up to fifteen bytes further, at most one tag
+// or one more lane after its "{".
 static_assert(LaneSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
+static_assert(LaneSize - 1 + 1 + LaneSize <= TagRewriter::OutputSlack);
 
 static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
 
@@ -171,6 +173,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     // stored past the "{" are overwritten by what follows. Each round writes at most one lane and
     // one tag, so one test per round keeps the output within its slack.
     const __m128i braces = _mm_set1_epi8('{');
+    const __m128i closingBraces = _mm_set1_epi8('}');
     // Locals, so that the stores into the output need not be assumed to change them.
     char* const output = output_.get();
     char* out = output + outputSize_;
@@ -200,6 +203,20 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
                 out = WriteShiftedTagAt(out, Shifted<RuleForm>(static_cast<std::int32_t>(frame)));
                 ++counts_.Rewritten;
                 next = after;
+                continue;
+            }
+        }
+        // A body that cannot be a number ("{y:i}") is copied as it stands when its "}" is in the
+        // lane after the "{".
+        if (end - body >= LaneSize && !IntegerTextScanner::CanBegin(*body)) {
+            const __m128i bodyLane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body));
+            const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bodyLane, closingBraces)));
+            if (closes != 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 1), bodyLane);
+                const int size = std::countr_zero(closes) + 1;
+                out += 1 + size;
+                next = body + size;
+                ++counts_.Unchanged;
                 continue;
             }
         }

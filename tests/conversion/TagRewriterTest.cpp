@@ -91,6 +91,9 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
         {"{y:i}Text", "25", "{y:i}Text", 0, 1},
         {"{}", "25", "{}", 0, 1},
         {"{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", "25", "{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", 0, 7},
+        // "}" as the last byte of the sixteen after a "{", and one byte beyond them.
+        {"{y:i}{abcdefghijklmno}{abcdefghijklmnop}{1}0123456789abcdef", "25",
+         "{y:i}{abcdefghijklmno}{abcdefghijklmnop}{26}0123456789abcdef", 1, 3},
         {"{12{34}", "25", "{12{34}", 0, 1},
         {"{{1}", "25", "{{1}", 0, 1},
         {"{12\r\n}", "25", "{12\r\n}", 0, 1},
