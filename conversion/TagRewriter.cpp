@@ -178,7 +178,9 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     char* const output = output_.get();
     char* out = output + outputSize_;
     const char* next = begin;
-    while (end - next >= LaneSize) {
+    // Whole lanes can be read while next is below lanesEnd.
+    const char* const lanesEnd = end - std::min(end - begin, LaneSize - 1);
+    while (next < lanesEnd) {
         if (out >= output + OutputBlockSize) {
             outputSize_ = static_cast<std::size_t>(out - output);
             Flush();
