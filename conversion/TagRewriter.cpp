@@ -178,7 +178,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     char* const output = output_.get();
     char* out = output + outputSize_;
     const char* next = begin;
-    // Whole lanes can be read while next is below lanesEnd.
+    // A whole lane can be read from any byte below lanesEnd (a tag body too).
     const char* const lanesEnd = end - std::min(end - begin, LaneSize - 1);
     while (next < lanesEnd) {
         if (out >= output + OutputBlockSize) {
@@ -200,7 +200,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
         const char* const body = next + 1;
         if constexpr (RuleForm != ShiftRule::Form::Invalid) {
             std::uint32_t frame;
-            const char* const after = end - body >= 8 ? ReadPlainFrame(body, frame) : nullptr;
+            const char* const after = body < lanesEnd ? ReadPlainFrame(body, frame) : nullptr;
             if (after != nullptr) {
                 out = WriteShiftedTagAt(out, Shifted<RuleForm>(static_cast<std::int32_t>(frame)));
                 ++counts_.Rewritten;
@@ -210,7 +210,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
         }
         // A body that cannot be a number ("{y:i}") is copied as it stands when its "}" is in the
         // lane after the "{".
-        if (end - body >= LaneSize && !IntegerTextScanner::CanBegin(*body)) {
+        if (body < lanesEnd && !IntegerTextScanner::CanBegin(*body)) {
             const __m128i bodyLane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body));
             const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bodyLane, closingBraces)));
             if (closes != 0) {
