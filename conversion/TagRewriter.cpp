@@ -77,19 +77,36 @@ inline char* WriteOneOrTwoDigits(char* out, std::uint32_t value)
     return WritePair(out, value);
 }
 
+// The next two digits of a number with 32 bits after the point, which then starts with them.
+inline std::uint32_t NextPair(std::uint64_t& point)
+{
+    point = (point & 0xFFFFFFFFu) * 100;
+    return static_cast<std::uint32_t>(point >> 32);
+}
+
 // Writes a value below 10^8; returns the end of its digits. Frame numbers keep their length over
 // long stretches of a file, so the branches on it are well predicted.
-inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+[[gnu::always_inline]] inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
 {
+    // Up to six digits, value / 10^2 or value / 10^4 is formed as a number with 32 bits after the
+    // point: its integer part is the leading one or two digits, and each multiplication of the
+    // fraction by 100 brings the next two above the point. The multipliers, 2^32 / 10^k rounded
+    // up, are exact enough for every value of these lengths.
     if (value < 100) return WriteOneOrTwoDigits(out, value);
-    if (value < 10000) return WritePair(WriteOneOrTwoDigits(out, value / 100), value % 100);
-    const std::uint32_t low = value % 10000;
-    if (value < 1000000) {
-        out = WriteOneOrTwoDigits(out, value / 10000);
-    } else {
-        const std::uint32_t high = value / 10000;
-        out = WritePair(WriteOneOrTwoDigits(out, high / 100), high % 100);
+    if (value < 10000) {
+        std::uint64_t point = value * std::uint64_t{42949673};
+        out = WriteOneOrTwoDigits(out, static_cast<std::uint32_t>(point >> 32));
+        return WritePair(out, NextPair(point));
     }
+    if (value < 1000000) {
+        std::uint64_t point = value * std::uint64_t{429497};
+        out = WriteOneOrTwoDigits(out, static_cast<std::uint32_t>(point >> 32));
+        out = WritePair(out, NextPair(point));
+        return WritePair(out, NextPair(point));
+    }
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    out = WritePair(WriteOneOrTwoDigits(out, high / 100), high % 100);
     return WritePair(WritePair(out, low / 100), low % 100);
 }
 
@@ -171,7 +188,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     // Text runs between tags are short, so instead of a search and a copy per run, sixteen bytes at
     // a time are copied whole into the output's slack and tested for a "{" together; the bytes
     // stored past the "{" are overwritten by what follows. Each round writes at most one lane and
-    // one tag, so one test per round keeps the output within its slack.
+    // then one tag, so one test per round keeps the output within its slack.
     const __m128i braces = _mm_set1_epi8('{');
     const __m128i closingBraces = _mm_set1_epi8('}');
     // Locals, so that the stores into the output need not be assumed to change them.

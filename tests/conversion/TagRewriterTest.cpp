@@ -125,6 +125,19 @@ TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
     for (const auto& c : cases) ExpectRewrites(c);
 }
 
+TEST(TagRewriter, WritesEveryNumberUpToAMillion)
+{
+    // Short numbers are written through reciprocals rounded up: every value is checked.
+    std::string input;
+    std::string expected;
+    for (int frame = 0; frame < 1000000; ++frame) {
+        input += "{" + std::to_string(frame) + "}";
+        expected += "{" + std::to_string(frame + 1) + "}";
+    }
+    // Compared as a whole, so that a failure does not print megabytes.
+    EXPECT_TRUE(Rewrite("1", {input}).output == expected);
+}
+
 // The rewrite as the one-byte-at-a-time reading describes it, with ApplyShift deciding each body.
 std::string ReferenceRewrite(const std::string& input, const std::string& shift)
 {
