@@ -15,14 +15,25 @@ namespace {
 
 constexpr char EndOfInput = 26;
 constexpr std::ptrdiff_t LaneSize = 16;
+// The text loop reads four lanes at a time: most runs of text between tags end within them, so that
+// the loop's branches follow the tags and not the varying lengths of the text.
+constexpr std::ptrdiff_t StretchSize = 4 * LaneSize;
 // "{", a 64-bit number with its sign, "}"
 constexpr std::size_t MaxTagSize = 22;
-// A round of the text loop stores one lane and then, up to fifteen bytes further, at most one tag
-// or one more lane after its "{".
-static_assert(LaneSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
-static_assert(LaneSize - 1 + 1 + LaneSize <= TagRewriter::OutputSlack);
+// A round of the text loop stores one stretch and then, up to 63 bytes further, at most one tag or
+// one lane after its "{".
+static_assert(StretchSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
+static_assert(StretchSize - 1 + 1 + LaneSize <= TagRewriter::OutputSlack);
 
 static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
+
+// Copies the sixteen bytes at in to out; returns a bit for each "{" among them.
+inline std::uint64_t CopyLaneFindingBraces(const char* in, char* out, __m128i braces)
+{
+    const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lane);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(lane, braces)));
+}
 
 // The frame number of a body of one to seven digits closed by "}", with eight bytes readable from
 // body; returns the byte after the "}", or nullptr for any other body.
@@ -185,30 +196,31 @@ std::int64_t TagRewriter::Shifted(std::int32_t frame) const
 template <ShiftRule::Form RuleForm>
 const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
-    // Text runs between tags are short, so instead of a search and a copy per run, sixteen bytes at
-    // a time are copied whole into the output's slack and tested for a "{" together; the bytes
-    // stored past the "{" are overwritten by what follows. Each round writes at most one lane and
-    // then one tag, so one test per round keeps the output within its slack.
+    // Text runs between tags are short, so instead of a search and a copy per run, a stretch at a
+    // time is copied whole into the output's slack and tested for a "{" together; the bytes stored
+    // past the "{" are overwritten by what follows. Each round writes at most one stretch and then
+    // one tag, so one test per round keeps the output within its slack.
     const __m128i braces = _mm_set1_epi8('{');
     const __m128i closingBraces = _mm_set1_epi8('}');
     // Locals, so that the stores into the output need not be assumed to change them.
     char* const output = output_.get();
     char* out = output + outputSize_;
     const char* next = begin;
-    // A whole lane can be read from any byte below lanesEnd (a tag body too).
-    const char* const lanesEnd = end - std::min(end - begin, LaneSize - 1);
-    while (next < lanesEnd) {
+    // A whole stretch can be read from any byte below stretchesEnd (a tag body too).
+    const char* const stretchesEnd = end - std::min(end - begin, StretchSize - 1);
+    while (next < stretchesEnd) {
         if (out >= output + OutputBlockSize) {
             outputSize_ = static_cast<std::size_t>(out - output);
             Flush();
             out = output;
         }
-        const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(next));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lane);
-        const auto matches = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(lane, braces)));
+        const std::uint64_t matches = CopyLaneFindingBraces(next, out, braces) |
+                                      CopyLaneFindingBraces(next + 16, out + 16, braces) << 16 |
+                                      CopyLaneFindingBraces(next + 32, out + 32, braces) << 32 |
+                                      CopyLaneFindingBraces(next + 48, out + 48, braces) << 48;
         if (matches == 0) {
-            next += LaneSize;
-            out += LaneSize;
+            next += StretchSize;
+            out += StretchSize;
             continue;
         }
         const int offset = std::countr_zero(matches);
@@ -217,7 +229,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
         const char* const body = next + 1;
         if constexpr (RuleForm != ShiftRule::Form::Invalid) {
             std::uint32_t frame;
-            const char* const after = body < lanesEnd ? ReadPlainFrame(body, frame) : nullptr;
+            const char* const after = body < stretchesEnd ? ReadPlainFrame(body, frame) : nullptr;
             if (after != nullptr) {
                 out = WriteShiftedTagAt(out, Shifted<RuleForm>(static_cast<std::int32_t>(frame)));
                 ++counts_.Rewritten;
@@ -227,7 +239,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
         }
         // A body that cannot be a number ("{y:i}") is copied as it stands when its "}" is in the
         // lane after the "{".
-        if (body < lanesEnd && !IntegerTextScanner::CanBegin(*body)) {
+        if (body < stretchesEnd && !IntegerTextScanner::CanBegin(*body)) {
             const __m128i bodyLane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body));
             const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bodyLane, closingBraces)));
             if (closes != 0) {

@@ -23,7 +23,7 @@ class TagRewriter {
 public:
     static constexpr std::size_t OutputBlockSize = std::size_t{1} << 20;
     // Room past a full block for whole-word stores that overshoot what they mean to write.
-    static constexpr std::size_t OutputSlack = 64;
+    static constexpr std::size_t OutputSlack = 128;
 
     TagRewriter(const ShiftRule& rule, ByteSink& sink);
 
