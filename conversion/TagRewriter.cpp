@@ -214,18 +214,21 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
             Flush();
             out = output;
         }
-        const std::uint64_t matches = CopyLaneFindingBraces(next, out, braces) |
-                                      CopyLaneFindingBraces(next + 16, out + 16, braces) << 16 |
-                                      CopyLaneFindingBraces(next + 32, out + 32, braces) << 32 |
-                                      CopyLaneFindingBraces(next + 48, out + 48, braces) << 48;
-        if (matches == 0) {
-            next += StretchSize;
-            out += StretchSize;
-            continue;
+        // Tags often follow each other directly ("{1000}{1050}"): then there is no text to copy.
+        if (*next != '{') {
+            const std::uint64_t matches = CopyLaneFindingBraces(next, out, braces) |
+                                          CopyLaneFindingBraces(next + 16, out + 16, braces) << 16 |
+                                          CopyLaneFindingBraces(next + 32, out + 32, braces) << 32 |
+                                          CopyLaneFindingBraces(next + 48, out + 48, braces) << 48;
+            if (matches == 0) {
+                next += StretchSize;
+                out += StretchSize;
+                continue;
+            }
+            const int offset = std::countr_zero(matches);
+            next += offset;
+            out += offset;
         }
-        const int offset = std::countr_zero(matches);
-        next += offset;
-        out += offset;
         const char* const body = next + 1;
         if constexpr (RuleForm != ShiftRule::Form::Invalid) {
             std::uint32_t frame;
@@ -243,6 +246,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
             const __m128i bodyLane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body));
             const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bodyLane, closingBraces)));
             if (closes != 0) {
+                *out = '{';
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 1), bodyLane);
                 const int size = std::countr_zero(closes) + 1;
                 out += 1 + size;
