@@ -37,7 +37,7 @@ inline std::uint64_t CopyLaneFindingBraces(const char* in, char* out, __m128i br
 
 // The frame number of a body of one to seven digits closed by "}", with eight bytes readable from
 // body; returns the byte after the "}", or nullptr for any other body.
-inline const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
+[[gnu::always_inline]] inline const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
 {
     // One to seven digits and the "}" read as one word: the digits become their values, and the
     // first byte that is not a digit is found without a branch per byte.
@@ -129,7 +129,7 @@ inline std::uint32_t NextPair(std::uint64_t& point)
 }
 
 // Writes "{", the number and "}" at tag, with room for the longest; returns the end., with room for the longest; returns the end.
-inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
+[[gnu::always_inline]] inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
 {
     tag[0] = '{';
     char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
