@@ -128,7 +128,7 @@ inline std::uint32_t NextPair(std::uint64_t& point)
     return std::to_chars(out, out + MaxTagSize - 2, value).ptr;
 }
 
-// Writes "{", the number and "}" at tag, with room for the longest; returns the end., with room for the longest; returns the end.
+// Writes "{", the number and "}" at tag, with room for the longest; returns the end.
 [[gnu::always_inline]] inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
 {
     tag[0] = '{';
