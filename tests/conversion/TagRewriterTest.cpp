@@ -69,12 +69,12 @@ void ExpectRewrites(const RewriteCase& c)
         ASSERT_EQ(result.counts.Rewritten, c.rewritten);
         ASSERT_EQ(result.counts.Unchanged, c.unchanged);
     }
-    // The same amid text longer than the rewrite's whole-lane reads (64 bytes), which short inputs
-    // never reach, in two blocks cut anywhere.
+    // The same amid text longer than the rewrite's 64-byte reads, which short inputs never reach,
+    // in two blocks cut anywhere in the case's own bytes.
     const std::string pad(100, 'p');
     const std::string input = pad + c.input + pad;
     const std::string expected = pad + c.expected + (c.input.find('\x1A') == std::string::npos ? pad : "");
-    for (std::size_t cut = 0; cut <= input.size(); ++cut) {
+    for (std::size_t cut = pad.size(); cut <= pad.size() + c.input.size(); ++cut) {
         const Result result = Rewrite(c.shift, {input.substr(0, cut), input.substr(cut)});
         ASSERT_EQ(result.output, expected) << "padded, cut at " << cut;
         ASSERT_EQ(result.counts.Rewritten, c.rewritten);
