@@ -138,6 +138,16 @@ inline std::uint32_t NextPair(std::uint64_t& point)
     return last;
 }
 
+template <ShiftRule::Form RuleForm>
+std::int64_t Shifted(const ShiftRule& rule, std::int32_t frame)
+{
+    if constexpr (RuleForm == ShiftRule::Form::Offset) {
+        return rule.AddOffset(frame);
+    } else {
+        return rule.Scale(frame);
+    }
+}
+
 }  // namespace
 
 TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
@@ -184,16 +194,6 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
 }
 
 template <ShiftRule::Form RuleForm>
-std::int64_t TagRewriter::Shifted(std::int32_t frame) const
-{
-    if constexpr (RuleForm == ShiftRule::Form::Offset) {
-        return rule_.AddOffset(frame);
-    } else {
-        return rule_.Scale(frame);
-    }
-}
-
-template <ShiftRule::Form RuleForm>
 const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
     // Text runs between tags are short, so instead of a search and a copy per run, a stretch at a
@@ -203,6 +203,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     const __m128i braces = _mm_set1_epi8('{');
     const __m128i closingBraces = _mm_set1_epi8('}');
     // Locals, so that the stores into the output need not be assumed to change them.
+    const ShiftRule rule = rule_;
     char* const output = output_.get();
     char* out = output + outputSize_;
     const char* next = begin;
@@ -234,7 +235,7 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
             std::uint32_t frame;
             const char* const after = body < stretchesEnd ? ReadPlainFrame(body, frame) : nullptr;
             if (after != nullptr) {
-                out = WriteShiftedTagAt(out, Shifted<RuleForm>(static_cast<std::int32_t>(frame)));
+                out = WriteShiftedTagAt(out, Shifted<RuleForm>(rule, static_cast<std::int32_t>(frame)));
                 ++counts_.Rewritten;
                 next = after;
                 continue;

@@ -45,8 +45,6 @@ private:
     const char* CopyText(const char* begin, const char* end);
     template <ShiftRule::Form RuleForm>
     const char* CopyText(const char* begin, const char* end);
-    template <ShiftRule::Form RuleForm>
-    std::int64_t Shifted(std::int32_t frame) const;
     const char* OpenTag(const char* body, const char* end);
     const char* RewriteShortPlainTag(const char* body, const char* end);
     const char* ScanBody(const char* begin, const char* end);
