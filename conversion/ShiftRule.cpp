@@ -22,19 +22,10 @@ ShiftRule::ShiftRule(const std::string& shiftText)
     }
 }
 
-std::int64_t ShiftRule::Apply(std::int32_t frame) const
+void ShiftRule::ThrowOutOfRange(long double product)
 {
-    if (form_ == Form::Offset) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
-    }
-    const long double product = factor_ * static_cast<long double>(frame);
     if (!std::isfinite(product)) throw EOverflow();
-    // The program never changes the rounding mode, so this rounds to nearest, ties to even. rint
-    // is one instruction; nearbyint saves and restores the floating-point state on every call,
-    // which made it most of the cost of a percentage conversion.
-    const long double rounded = std::rint(product);
-    if (!(rounded >= -0x1p63L && rounded < 0x1p63L)) throw EInvalidOp();
-    return static_cast<std::int64_t>(rounded);
+    throw EInvalidOp();
 }
 
 }  // namespace cuesmith

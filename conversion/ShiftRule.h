@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -13,17 +14,40 @@ namespace cuesmith {
 //   "" "%" "5%%" "1e3" "12a"   invalid: no frame number is changed
 class ShiftRule {
 public:
+    enum class Form { Invalid, Offset, Percentage };
+
     explicit ShiftRule(const std::string& shiftText);
 
+    Form GetForm() const { return form_; }
     bool IsValid() const { return form_ != Form::Invalid; }
 
     // The shifted frame number of a valid rule. An offset sum wraps around in 32 bits; a percentage
     // product is rounded to the nearest integer, ties to even, and throws EOverflow when it leaves
     // the extended range or EInvalidOp when the rounded value leaves the 64-bit range.
-    std::int64_t Apply(std::int32_t frame) const;
+    std::int64_t Apply(std::int32_t frame) const
+    {
+        return form_ == Form::Offset ? AddOffset(frame) : Scale(frame);
+    }
+
+    // Apply of the offset form, and of the percentage form, for callers that know the form already.
+    std::int32_t AddOffset(std::int32_t frame) const
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
+    }
+    std::int64_t Scale(std::int32_t frame) const
+    {
+        const long double product = factor_ * static_cast<long double>(frame);
+        // Exactly the products whose rounding to nearest, ties to even, lies in the 64-bit range;
+        // a product that is not finite is outside too.
+        if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) ThrowOutOfRange(product);
+        // The program never changes the rounding mode, so this rounds to nearest, ties to even,
+        // and in one conversion, without switching the rounding mode as a cast would.
+        return std::llrint(product);
+    }
 
 private:
-    enum class Form { Invalid, Offset, Percentage };
+    // Throws EOverflow for a product outside the extended range, EInvalidOp for any other.
+    [[noreturn]] static void ThrowOutOfRange(long double product);
 
     Form form_ = Form::Invalid;
     std::int32_t offset_ = 0;

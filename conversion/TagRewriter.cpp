@@ -3,22 +3,155 @@
 #include "ShiftRule.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace cuesmith {
 
 namespace {
 
 constexpr char EndOfInput = 26;
+constexpr std::ptrdiff_t LaneSize = 16;
+// The text loop reads four lanes at a time: most runs of text between tags end within them, so that
+// the loop's branches follow the tags and not the varying lengths of the text.
+constexpr std::ptrdiff_t StretchSize = 4 * LaneSize;
+// "{", a 64-bit number with its sign, "}"
+constexpr std::size_t MaxTagSize = 22;
+// A round of the text loop stores one stretch and then, up to 63 bytes further, at most one tag or
+// one lane after its "{".
+static_assert(StretchSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
+static_assert(StretchSize - 1 + 1 + LaneSize <= TagRewriter::OutputSlack);
 
-static_assert(std::endian::native == std::endian::little, "the text copy reads bytes in little-endian words");
+static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
+
+// Copies the sixteen bytes at in to out; returns a bit for each "{" among them.
+inline std::uint64_t CopyLaneFindingBraces(const char* in, char* out, __m128i braces)
+{
+    const __m128i lane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lane);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(lane, braces)));
+}
+
+// The frame number of a body of one to seven digits closed by "}", with eight bytes readable from
+// body; returns the byte after the "}", or nullptr for any other body.
+[[gnu::always_inline]] inline const char* ReadPlainFrame(const char* body, std::uint32_t& frame)
+{
+    // One to seven digits and the "}" read as one word: the digits become their values, and the
+    // first byte that is not a digit is found without a branch per byte.
+    constexpr std::uint64_t Zeros = 0x3030303030303030u;
+    constexpr std::uint64_t Sixes = 0x0606060606060606u;
+    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0u;
+    std::uint64_t word;
+    std::memcpy(&word, body, 8);
+    const std::uint64_t values = word ^ Zeros;
+    // A digit's value is at most 9, so neither it nor it plus 6 reaches the high nibble.
+    const std::uint64_t notDigits = (values | (values + Sixes)) & HighNibbles;
+    if (notDigits == 0) return nullptr;
+    const int digits = std::countr_zero(notDigits) / 8;
+    if (digits == 0 || body[digits] != '}') return nullptr;
+    // Moved to the top bytes, the digits read as an eight-digit number with leading zeros.
+    std::uint64_t value = values << (8 * (8 - digits));
+    value = (value * 2561) >> 8;
+    value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+    value = ((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+    frame = static_cast<std::uint32_t>(value);
+    return body + digits + 1;
+}
+
+// "00" "01" ... "99"
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs {};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes a value below 100 with two digits.
+inline char* WritePair(char* out, std::uint32_t value)
+{
+    std::memcpy(out, &DigitPairs[2 * value], 2);
+    return out + 2;
+}
+
+// Writes a value below 100 without a leading zero.
+inline char* WriteOneOrTwoDigits(char* out, std::uint32_t value)
+{
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    return WritePair(out, value);
+}
+
+// The next two digits of a number with 32 bits after the point, which then starts with them.
+inline std::uint32_t NextPair(std::uint64_t& point)
+{
+    point = (point & 0xFFFFFFFFu) * 100;
+    return static_cast<std::uint32_t>(point >> 32);
+}
+
+// Writes a value below 10^8; returns the end of its digits. Frame numbers keep their length over
+// long stretches of a file, so the branches on it are well predicted.
+[[gnu::always_inline]] inline char* WriteEightDigitsOrFewer(char* out, std::uint32_t value)
+{
+    // Up to six digits, value / 10^2 or value / 10^4 is formed as a number with 32 bits after the
+    // point: its integer part is the leading one or two digits, and each multiplication of the
+    // fraction by 100 brings the next two above the point. The multipliers, 2^32 / 10^k rounded
+    // up, are exact enough for every value of these lengths.
+    if (value < 100) return WriteOneOrTwoDigits(out, value);
+    if (value < 10000) {
+        std::uint64_t point = value * std::uint64_t{42949673};
+        out = WriteOneOrTwoDigits(out, static_cast<std::uint32_t>(point >> 32));
+        return WritePair(out, NextPair(point));
+    }
+    if (value < 1000000) {
+        std::uint64_t point = value * std::uint64_t{429497};
+        out = WriteOneOrTwoDigits(out, static_cast<std::uint32_t>(point >> 32));
+        out = WritePair(out, NextPair(point));
+        return WritePair(out, NextPair(point));
+    }
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value % 10000;
+    out = WritePair(WriteOneOrTwoDigits(out, high / 100), high % 100);
+    return WritePair(WritePair(out, low / 100), low % 100);
+}
+
+// Writes any 64-bit number with its sign; returns the end. Kept out of line, so that the rare
+// long numbers leave the text loop small.
+[[gnu::noinline]] char* WriteAnyNumber(char* out, std::int64_t value)
+{
+    return std::to_chars(out, out + MaxTagSize - 2, value).ptr;
+}
+
+// Writes "{", the number and "}" at tag, with room for the longest; returns the end.
+[[gnu::always_inline]] inline char* WriteShiftedTagAt(char* tag, std::int64_t shifted)
+{
+    tag[0] = '{';
+    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
+                                                     : WriteAnyNumber(tag + 1, shifted);
+    *last++ = '}';
+    return last;
+}
+
+template <ShiftRule::Form RuleForm>
+std::int64_t Shifted(const ShiftRule& rule, std::int32_t frame)
+{
+    if constexpr (RuleForm == ShiftRule::Form::Offset) {
+        return rule.AddOffset(frame);
+    } else {
+        return rule.Scale(frame);
+    }
+}
 
 }  // namespace
 
 TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
-    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize])
+    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize + OutputSlack])
 {
 }
 
@@ -48,82 +181,103 @@ void TagRewriter::Feed(const char* data, std::size_t size)
 
 const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
-    const char* next = begin;
-    for (;;) {
-        next = CopyToOpeningBrace(next, end);
-        if (next == end) return end;
-        const char* const body = next + 1;
-        next = RewritePlainTag(body, end);
-        if (next == nullptr) {
-            // The "{" itself is written once the body is decided.
-            scanner_.Reset();
-            state_ = State::Body;
-            return body;
-        }
+    // The form is decided once per call, not once per tag.
+    switch (rule_.GetForm()) {
+    case ShiftRule::Form::Offset:
+        return CopyText<ShiftRule::Form::Offset>(begin, end);
+    case ShiftRule::Form::Percentage:
+        return CopyText<ShiftRule::Form::Percentage>(begin, end);
+    case ShiftRule::Form::Invalid:
+        break;
     }
+    return CopyText<ShiftRule::Form::Invalid>(begin, end);
 }
 
-const char* TagRewriter::CopyToOpeningBrace(const char* begin, const char* end)
+template <ShiftRule::Form RuleForm>
+const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
-    // Text runs between tags are short, so instead of a search and a copy per run, eight bytes at a
-    // time are copied and tested for a "{" together; the bytes stored past the "{" are overwritten.
-    constexpr std::uint64_t Ones = 0x0101010101010101u;
-    constexpr std::uint64_t Highs = 0x8080808080808080u;
-    constexpr std::uint64_t Braces = Ones * static_cast<unsigned char>('{');
+    // Text runs between tags are short, so instead of a search and a copy per run, a stretch at a
+    // time is copied whole into the output's slack and tested for a "{" together; the bytes stored
+    // past the "{" are overwritten by what follows. Each round writes at most one stretch and then
+    // one tag, so one test per round keeps the output within its slack.
+    const __m128i braces = _mm_set1_epi8('{');
+    const __m128i closingBraces = _mm_set1_epi8('}');
+    // Locals, so that the stores into the output need not be assumed to change them.
+    const ShiftRule rule = rule_;
+    char* const output = output_.get();
+    char* out = output + outputSize_;
     const char* next = begin;
-    while (end - next >= 8) {
-        if (OutputBlockSize - outputSize_ < 8) Flush();
-        // Locals, so that the stores into the output need not be assumed to change them.
-        char* const output = output_.get();
-        std::size_t size = outputSize_;
-        const std::size_t words = std::min(static_cast<std::size_t>(end - next), OutputBlockSize - size) / 8;
-        for (std::size_t i = 0; i < words; ++i) {
-            std::uint64_t word;
-            std::memcpy(&word, next, 8);
-            std::memcpy(output + size, &word, 8);
-            const std::uint64_t matches = word ^ Braces;
-            // The lowest flagged byte is exactly the first "{" (higher flags may be false).
-            const std::uint64_t flags = (matches - Ones) & ~matches & Highs;
-            if (flags != 0) {
-                const auto offset = static_cast<std::size_t>(std::countr_zero(flags) / 8);
-                outputSize_ = size + offset;
-                return next + offset;
+    // A whole stretch can be read from any byte below stretchesEnd (a tag body too).
+    const char* const stretchesEnd = end - std::min(end - begin, StretchSize - 1);
+    while (next < stretchesEnd) {
+        if (out >= output + OutputBlockSize) {
+            outputSize_ = static_cast<std::size_t>(out - output);
+            Flush();
+            out = output;
+        }
+        // Tags often follow each other directly ("{1000}{1050}"): then there is no text to copy.
+        if (*next != '{') {
+            const std::uint64_t matches = CopyLaneFindingBraces(next, out, braces) |
+                                          CopyLaneFindingBraces(next + 16, out + 16, braces) << 16 |
+                                          CopyLaneFindingBraces(next + 32, out + 32, braces) << 32 |
+                                          CopyLaneFindingBraces(next + 48, out + 48, braces) << 48;
+            if (matches == 0) {
+                next += StretchSize;
+                out += StretchSize;
+                continue;
             }
-            size += 8;
-            next += 8;
+            const int offset = std::countr_zero(matches);
+            next += offset;
+            out += offset;
         }
-        outputSize_ = size;
+        const char* const body = next + 1;
+        if constexpr (RuleForm != ShiftRule::Form::Invalid) {
+            std::uint32_t frame;
+            const char* const after = body < stretchesEnd ? ReadPlainFrame(body, frame) : nullptr;
+            if (after != nullptr) {
+                out = WriteShiftedTagAt(out, Shifted<RuleForm>(rule, static_cast<std::int32_t>(frame)));
+                ++counts_.Rewritten;
+                next = after;
+                continue;
+            }
+        }
+        // A body that cannot be a number ("{y:i}") is copied as it stands when its "}" is in the
+        // lane after the "{".
+        if (body < stretchesEnd && !IntegerTextScanner::CanBegin(*body)) {
+            const __m128i bodyLane = _mm_loadu_si128(reinterpret_cast<const __m128i*>(body));
+            const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bodyLane, closingBraces)));
+            if (closes != 0) {
+                *out = '{';
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 1), bodyLane);
+                const int size = std::countr_zero(closes) + 1;
+                out += 1 + size;
+                next = body + size;
+                ++counts_.Unchanged;
+                continue;
+            }
+        }
+        outputSize_ = static_cast<std::size_t>(out - output);
+        return OpenTag(body, end);
     }
+    outputSize_ = static_cast<std::size_t>(out - output);
     const auto* open = static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
-    const char* const stop = open == nullptr ? end : open;
-    Write(next, static_cast<std::size_t>(stop - next));
-    return stop;
+    if (open == nullptr) {
+        Write(next, static_cast<std::size_t>(end - next));
+        return end;
+    }
+    Write(next, static_cast<std::size_t>(open - next));
+    return OpenTag(open + 1, end);
 }
 
-const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
+const char* TagRewriter::OpenTag(const char* body, const char* end)
 {
-    if (!rule_.IsValid()) return nullptr;
-    if (end - body < 8) return RewriteShortPlainTag(body, end);
-    // Up to seven digits and the "}" read as one word: the digits become their values, and the first
-    // byte that is not a digit is found without a branch per byte.
-    constexpr std::uint64_t Zeros = 0x3030303030303030u;
-    constexpr std::uint64_t Sixes = 0x0606060606060606u;
-    constexpr std::uint64_t HighNibbles = 0xF0F0F0F0F0F0F0F0u;
-    std::uint64_t word;
-    std::memcpy(&word, body, 8);
-    const std::uint64_t values = word ^ Zeros;
-    // A digit's value is at most 9, so neither it nor it plus 6 reaches the high nibble.
-    const std::uint64_t notDigits = (values | (values + Sixes)) & HighNibbles;
-    if (notDigits == 0) return RewriteShortPlainTag(body, end);
-    const int digits = std::countr_zero(notDigits) / 8;
-    if (digits == 0 || body[digits] != '}') return nullptr;
-    // Moved to the top bytes, the digits read as an eight-digit number with leading zeros.
-    std::uint64_t value = values << (8 * (8 - digits));
-    value = (value * 2561) >> 8;
-    value = ((value & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
-    value = ((value & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
-    WriteShiftedTag(static_cast<std::int32_t>(value));
-    return body + digits + 1;
+    if (rule_.IsValid()) {
+        if (const char* after = RewriteShortPlainTag(body, end)) return after;
+    }
+    // The "{" itself is written once the body is decided.
+    scanner_.Reset();
+    state_ = State::Body;
+    return body;
 }
 
 const char* TagRewriter::RewriteShortPlainTag(const char* body, const char* end)
@@ -137,7 +291,7 @@ const char* TagRewriter::RewriteShortPlainTag(const char* body, const char* end)
         value = value * 10 + static_cast<std::uint32_t>(*next - '0');
     }
     if (next == body || next == end || *next != '}') return nullptr;
-    WriteShiftedTag(static_cast<std::int32_t>(value));
+    WriteShiftedTag(rule_.Apply(static_cast<std::int32_t>(value)));
     return next + 1;
 }
 
@@ -176,7 +330,7 @@ void TagRewriter::CloseTag()
 {
     const auto frame = scanner_.Value();
     if (frame && rule_.IsValid()) {
-        WriteShiftedTag(*frame);
+        WriteShiftedTag(rule_.Apply(*frame));
     } else {
         WriteOpenedTag();
         Write("}", 1);
@@ -184,35 +338,12 @@ void TagRewriter::CloseTag()
     }
 }
 
-void TagRewriter::WriteShiftedTag(std::int32_t frame)
+void TagRewriter::WriteShiftedTag(std::int64_t shifted)
 {
-    // "{", a 64-bit number with its sign, "}"
-    constexpr std::size_t MaxTagSize = 22;
-    if (OutputBlockSize - outputSize_ < MaxTagSize) Flush();
+    if (outputSize_ >= OutputBlockSize) Flush();
     char* const tag = output_.get() + outputSize_;
-    tag[0] = '{';
-    const std::int64_t shifted = rule_.Apply(frame);
-    char* last = shifted >= 0 && shifted < 100000000 ? WriteEightDigitsOrFewer(tag + 1, static_cast<std::uint32_t>(shifted))
-                                                     : std::to_chars(tag + 1, tag + MaxTagSize - 1, shifted).ptr;
-    *last++ = '}';
-    outputSize_ += static_cast<std::size_t>(last - tag);
+    outputSize_ = static_cast<std::size_t>(WriteShiftedTagAt(tag, shifted) - output_.get());
     ++counts_.Rewritten;
-}
-
-char* TagRewriter::WriteEightDigitsOrFewer(char* out, std::uint32_t value)
-{
-    // All eight digits are formed at once in one word, lanes halving from four digits to one, and
-    // the word is stored whole (the output always has room) less its leading zeros.
-    std::uint64_t lanes = (value / 10000) | (std::uint64_t{value % 10000} << 32);
-    // x * 10486 >> 20 is x / 100 for every x below 10000, and x * 103 >> 10 is x / 10 below 100.
-    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Fu;
-    lanes = hundreds | ((lanes - hundreds * 100) << 16);
-    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Fu;
-    lanes = tens | ((lanes - tens * 10) << 8);
-    const int leadingZeros = lanes == 0 ? 7 : std::countr_zero(lanes) / 8;
-    const std::uint64_t digits = (lanes >> (8 * leadingZeros)) + 0x3030303030303030u;
-    std::memcpy(out, &digits, 8);
-    return out + (8 - leadingZeros);
 }
 
 void TagRewriter::WriteOpenedTag()
@@ -230,7 +361,7 @@ void TagRewriter::Finish()
 
 void TagRewriter::Write(const char* data, std::size_t size)
 {
-    if (size > OutputBlockSize - outputSize_) {
+    if (outputSize_ + size > OutputBlockSize) {
         Flush();
         if (size >= OutputBlockSize) {
             sink_.Write(data, size);

@@ -3,14 +3,13 @@
 #include "ByteSink.h"
 #include "IntegerTextScanner.h"
 #include "ShiftFrames.h"
+#include "ShiftRule.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace cuesmith {
-
-class ShiftRule;
 
 // Rewrites the frame tags of a byte stream given in blocks of any size, in constant memory: the bytes
 // between tags are copied in runs, and a tag's body is decided while it streams past, so that no
@@ -23,6 +22,8 @@ class ShiftRule;
 class TagRewriter {
 public:
     static constexpr std::size_t OutputBlockSize = std::size_t{1} << 20;
+    // Room past a full block for whole-word stores that overshoot what they mean to write.
+    static constexpr std::size_t OutputSlack = 128;
 
     TagRewriter(const ShiftRule& rule, ByteSink& sink);
 
@@ -42,14 +43,14 @@ private:
     enum class State { Text, Body, NotANumber };
 
     const char* CopyText(const char* begin, const char* end);
-    const char* CopyToOpeningBrace(const char* begin, const char* end);
-    const char* RewritePlainTag(const char* body, const char* end);
+    template <ShiftRule::Form RuleForm>
+    const char* CopyText(const char* begin, const char* end);
+    const char* OpenTag(const char* body, const char* end);
     const char* RewriteShortPlainTag(const char* body, const char* end);
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
-    void WriteShiftedTag(std::int32_t frame);
-    static char* WriteEightDigitsOrFewer(char* out, std::uint32_t value);
+    void WriteShiftedTag(std::int64_t shifted);
     void WriteOpenedTag();
     void Write(const char* data, std::size_t size);
     void Flush();

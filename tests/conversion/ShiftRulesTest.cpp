@@ -117,6 +117,12 @@ TEST(ShiftRule, PercentageResultSpansTheWholeSixtyFourBitRange)
     EXPECT_EQ(timesTwoToThe33.Apply((1 << 30) - 1), INT64_MAX - ((std::int64_t{1} << 33) - 1));
     EXPECT_THROW(timesTwoToThe33.Apply(1 << 30), EInvalidOp);
     EXPECT_THROW(timesTwoToThe33.Apply(INT32_MIN), EInvalidOp);
+    // Products of exactly 2^63 - 0.5 and its negative: the tie rounds to even, out of range above
+    // and to INT64_MIN below.
+    const ShiftRule halfBelowTwoToThe63("137653701804650%");  // factor 641 * (2^32 - 1) / 2
+    EXPECT_THROW(halfBelowTwoToThe63.Apply(6700417), EInvalidOp);
+    EXPECT_EQ(halfBelowTwoToThe63.Apply(-6700417), INT64_MIN);
+    EXPECT_EQ(halfBelowTwoToThe63.Apply(6700416), INT64_MAX - 1376537018047);
 }
 
 TEST(IsValidShift, PercentageFormNeedsADecimalTextBeforeTheSign)

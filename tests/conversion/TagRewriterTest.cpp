@@ -69,6 +69,17 @@ void ExpectRewrites(const RewriteCase& c)
         ASSERT_EQ(result.counts.Rewritten, c.rewritten);
         ASSERT_EQ(result.counts.Unchanged, c.unchanged);
     }
+    // The same amid text longer than the rewrite's 64-byte reads, which short inputs never reach,
+    // in two blocks cut anywhere in the case's own bytes.
+    const std::string pad(100, 'p');
+    const std::string input = pad + c.input + pad;
+    const std::string expected = pad + c.expected + (c.input.find('\x1A') == std::string::npos ? pad : "");
+    for (std::size_t cut = pad.size(); cut <= pad.size() + c.input.size(); ++cut) {
+        const Result result = Rewrite(c.shift, {input.substr(0, cut), input.substr(cut)});
+        ASSERT_EQ(result.output, expected) << "padded, cut at " << cut;
+        ASSERT_EQ(result.counts.Rewritten, c.rewritten);
+        ASSERT_EQ(result.counts.Unchanged, c.unchanged);
+    }
 }
 
 TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
@@ -82,12 +93,18 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
         {"{9}{99}{1234567}{12345678}{123456789}{1234567890}{0000000000012}", "1",
          "{10}{100}{1234568}{12345679}{123456790}{1234567891}{13}", 7, 0},
         {"{-1}{99999974}{9999975}{99999975}{-26}", "25", "{24}{99999999}{10000000}{100000000}{-1}", 5, 0},
+        // Every length of number on both sides of a power of ten.
+        {"{99}{999}{9999}{99999}{999999}", "1", "{100}{1000}{10000}{100000}{1000000}", 5, 0},
+        {"{100}{1000}{10000}{100000}{1000000}{10000000}", "-1", "{99}{999}{9999}{99999}{999999}{9999999}", 6, 0},
         // Line breaks and 8-bit bytes are ordinary bytes.
         {"{1}{2}Gr\xFC\xDF\x65\r\n{3}{4}\xE9t\xE9\r\n", "25", "{26}{27}Gr\xFC\xDF\x65\r\n{28}{29}\xE9t\xE9\r\n", 4, 0},
         // Bodies that are not integer texts.
         {"{y:i}Text", "25", "{y:i}Text", 0, 1},
         {"{}", "25", "{}", 0, 1},
         {"{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", "25", "{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", 0, 7},
+        // "}" as the last byte of the sixteen after a "{", and one byte beyond them.
+        {"{y:i}{abcdefghijklmno}{abcdefghijklmnop}{1}0123456789abcdef", "25",
+         "{y:i}{abcdefghijklmno}{abcdefghijklmnop}{26}0123456789abcdef", 1, 3},
         {"{12{34}", "25", "{12{34}", 0, 1},
         {"{{1}", "25", "{{1}", 0, 1},
         {"{12\r\n}", "25", "{12\r\n}", 0, 1},
@@ -117,6 +134,19 @@ TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
         {"{123}{-7}", "-100%", "{0}{0}", 2, 0},
     };
     for (const auto& c : cases) ExpectRewrites(c);
+}
+
+TEST(TagRewriter, WritesEveryNumberUpToAMillion)
+{
+    // Short numbers are written through reciprocals rounded up: every value is checked.
+    std::string input;
+    std::string expected;
+    for (int frame = 0; frame < 1000000; ++frame) {
+        input += "{" + std::to_string(frame) + "}";
+        expected += "{" + std::to_string(frame + 1) + "}";
+    }
+    // Compared as a whole, so that a failure does not print megabytes.
+    EXPECT_TRUE(Rewrite("1", {input}).output == expected);
 }
 
 // The rewrite as the one-byte-at-a-time reading describes it, with ApplyShift deciding each body.
@@ -164,6 +194,33 @@ TEST(TagRewriter, AgreesWithApplyShiftOnEveryTagOfRandomInput)
             ASSERT_EQ(Rewrite(shift, {input}).output, expected);
             const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, input.size())(random);
             ASSERT_EQ(Rewrite(shift, {input.substr(0, cut), input.substr(cut)}).output, expected);
+        }
+    }
+}
+
+// Cuts the input into blocks of the given size, the last one shorter.
+std::vector<std::string> Blocks(const std::string& input, std::size_t size)
+{
+    std::vector<std::string> blocks;
+    for (std::size_t i = 0; i < input.size(); i += size) blocks.push_back(input.substr(i, size));
+    return blocks;
+}
+
+TEST(TagRewriter, AgreesWithApplyShiftAcrossSeveralOutputBlocks)
+{
+    // Text runs of every length between tags, so that whole-lane copies and tags meet the end of an
+    // output block at many offsets.
+    std::string input;
+    for (std::uint32_t n = 0; input.size() < 3 * TagRewriter::OutputBlockSize; ++n) {
+        input += "{" + std::to_string(n * 7) + "}{" + std::to_string(n * 7 + 3) + "}";
+        input += std::string(n % 37, static_cast<char>('a' + n % 26)) + (n % 5 == 0 ? "{y:i}\r\n" : "\r\n");
+    }
+    for (const std::string shift : {"25", "-4.096%"}) {
+        const std::string expected = ReferenceRewrite(input, shift);
+        for (const std::size_t blockSize : {std::size_t{1} << 20, std::size_t{4093}, std::size_t{17}}) {
+            SCOPED_TRACE("shift '" + shift + "' blocks of " + std::to_string(blockSize));
+            // Compared as a whole, so that a failure does not print megabytes.
+            ASSERT_TRUE(Rewrite(shift, Blocks(input, blockSize)).output == expected);
         }
     }
 }
