@@ -1,7 +1,7 @@
 #include "PickerForm.h"
 
 #include "Exceptions.h"
-#include "ListClicks.h"
+#include "ListEntries.h"
 #include "ListItemDelegate.h"
 #include "QtPrinting.h"
 #include "TestFolder.h"
@@ -14,13 +14,6 @@
 
 namespace cuesmith {
 namespace {
-
-QStringList Shown(const QListWidget& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
-    return names;
-}
 
 QListWidgetItem* Entry(const QListWidget& list, const QString& text)
 {

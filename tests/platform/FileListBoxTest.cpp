@@ -1,5 +1,6 @@
 #include "TFileListBox.h"
 
+#include "ListEntries.h"
 #include "QtPrinting.h"
 #include "TestFolder.h"
 
@@ -10,13 +11,6 @@
 
 namespace cuesmith {
 namespace {
-
-QStringList Shown(const TFileListBox& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
-    return names;
-}
 
 class FileListBoxTest : public testing::Test {
 protected:

@@ -26,13 +26,6 @@ TFormCuesmith& MainWindowFixture::OpenWindow()
     return *window;
 }
 
-QStringList MainWindowFixture::Shown(const QListWidget& list)
-{
-    QStringList names;
-    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
-    return names;
-}
-
 void MainWindowFixture::Type(QLineEdit& field, const QString& text)
 {
     field.selectAll();

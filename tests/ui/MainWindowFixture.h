@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListClicks.h"
+#include "ListEntries.h"
 #include "QtPrinting.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestFolder.h"
@@ -24,8 +24,6 @@ protected:
     ~MainWindowFixture() override;
 
     TFormCuesmith& OpenWindow();
-
-    static QStringList Shown(const QListWidget& list);
 
     // Replaces the field's text by typing it, as a user who selected the old text would.
     static void Type(QLineEdit& field, const QString& text);

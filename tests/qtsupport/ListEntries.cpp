@@ -1,4 +1,4 @@
-#include "ListClicks.h"
+#include "ListEntries.h"
 
 #include <QTest>
 
@@ -19,6 +19,13 @@ QPoint CentreOf(const QListWidget& list, const QString& text)
 }
 
 }  // namespace
+
+QStringList Shown(const QListWidget& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) names.append(list.item(i)->text());
+    return names;
+}
 
 void ClickEntry(QListWidget& list, const QString& text)
 {
