@@ -2,6 +2,8 @@
 
 namespace cuesmith {
 
+namespace {
+
 std::string InOutErrorMessage(int errorCode)
 {
     switch (errorCode) {
@@ -15,6 +17,8 @@ std::string InOutErrorMessage(int errorCode)
     default: return "I/O error " + std::to_string(errorCode);
     }
 }
+
+}  // namespace
 
 EInOutError::EInOutError(int errorCode) : Exception(InOutErrorMessage(errorCode)), ErrorCode(errorCode) {}
 

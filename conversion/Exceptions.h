@@ -43,6 +43,4 @@ struct EOverflow : EMathError {
     EOverflow();
 };
 
-std::string InOutErrorMessage(int errorCode);
-
 }  // namespace cuesmith

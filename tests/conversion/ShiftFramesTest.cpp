@@ -44,7 +44,7 @@ int InOutErrorCodeOf(const std::function<void()>& action)
     try {
         action();
     } catch (const EInOutError& error) {
-        EXPECT_EQ(error.what(), InOutErrorMessage(error.ErrorCode));
+        EXPECT_STREQ(error.what(), EInOutError(error.ErrorCode).what());
         return error.ErrorCode;
     }
     ADD_FAILURE() << "no EInOutError";
