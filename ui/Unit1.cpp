@@ -80,9 +80,7 @@ void TFormCuesmith::EditOutFrameChange()
 // button already enabled and the shift field as it was.
 void TFormCuesmith::RateFieldChanged(const TEdit& field)
 {
-    try {
-        StrToFloat(TextOf(field));
-    } catch (const EConvertError&) {
+    if (!TryStrToFloat(TextOf(field))) {
         BitBtn1->setEnabled(false);
         return;
     }
