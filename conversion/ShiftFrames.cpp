@@ -1,6 +1,7 @@
 #include "ShiftFrames.h"
 
-#include "ByteSink.h"
+#include "BlockReader.h"
+#include "BlockWriter.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
 #include "PosixFile.h"
@@ -9,7 +10,7 @@
 #include "TagRewriter.h"
 
 #include <fcntl.h>
-#include <memory>
+#include <span>
 
 namespace cuesmith {
 
@@ -18,26 +19,18 @@ namespace {
 constexpr std::size_t InputBlockSize = std::size_t{1} << 20;
 constexpr int SameFileCode = 32;
 
-class DescriptorSink final : public ByteSink {
-public:
-    explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
-    void Write(const char* data, std::size_t size) override { WriteAll(descriptor_, data, size); }
-
-private:
-    int descriptor_;
-};
-
 TagCounts Rewrite(int input, int output, const ShiftRule& rule)
 {
-    DescriptorSink sink(output);
-    TagRewriter rewriter(rule, sink);
-    const std::unique_ptr<char[]> block(new char[InputBlockSize]);
+    BlockReader reader(input, InputBlockSize);
+    BlockWriter writer(output);
+    TagRewriter rewriter(rule, writer);
     while (!rewriter.Ended()) {
-        const std::size_t size = ReadBlock(input, block.get(), InputBlockSize);
-        if (size == 0) break;
-        rewriter.Feed(block.get(), size);
+        const std::span<const char> block = reader.Next();
+        if (block.empty()) break;
+        rewriter.Feed(block.data(), block.size());
     }
     rewriter.Finish();
+    writer.Finish();
     return rewriter.Counts();
 }
 

@@ -22,8 +22,8 @@ constexpr std::ptrdiff_t StretchSize = 4 * LaneSize;
 constexpr std::size_t MaxTagSize = 22;
 // A round of the text loop stores one stretch and then, up to 63 bytes further, at most one tag or
 // one lane after its "{".
-static_assert(StretchSize - 1 + MaxTagSize <= TagRewriter::OutputSlack);
-static_assert(StretchSize - 1 + 1 + LaneSize <= TagRewriter::OutputSlack);
+static_assert(StretchSize - 1 + MaxTagSize <= ByteSink::BlockSlack);
+static_assert(StretchSize - 1 + 1 + LaneSize <= ByteSink::BlockSlack);
 
 static_assert(std::endian::native == std::endian::little, "frame numbers are read and written as little-endian words");
 
@@ -151,7 +151,7 @@ std::int64_t Shifted(const ShiftRule& rule, std::int32_t frame)
 }  // namespace
 
 TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink)
-    : rule_(rule), sink_(sink), output_(new char[OutputBlockSize + OutputSlack])
+    : rule_(rule), sink_(sink), output_(sink.Block())
 {
 }
 
@@ -204,15 +204,16 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     const __m128i closingBraces = _mm_set1_epi8('}');
     // Locals, so that the stores into the output need not be assumed to change them.
     const ShiftRule rule = rule_;
-    char* const output = output_.get();
+    char* output = output_;
     char* out = output + outputSize_;
     const char* next = begin;
     // A whole stretch can be read from any byte below stretchesEnd (a tag body too).
     const char* const stretchesEnd = end - std::min(end - begin, StretchSize - 1);
     while (next < stretchesEnd) {
-        if (out >= output + OutputBlockSize) {
+        if (out >= output + ByteSink::BlockSize) {
             outputSize_ = static_cast<std::size_t>(out - output);
             Flush();
+            output = output_;
             out = output;
         }
         // Tags often follow each other directly ("{1000}{1050}"): then there is no text to copy.
@@ -340,9 +341,8 @@ void TagRewriter::CloseTag()
 
 void TagRewriter::WriteShiftedTag(std::int64_t shifted)
 {
-    if (outputSize_ >= OutputBlockSize) Flush();
-    char* const tag = output_.get() + outputSize_;
-    outputSize_ = static_cast<std::size_t>(WriteShiftedTagAt(tag, shifted) - output_.get());
+    if (outputSize_ >= ByteSink::BlockSize) Flush();
+    outputSize_ = static_cast<std::size_t>(WriteShiftedTagAt(output_ + outputSize_, shifted) - output_);
     ++counts_.Rewritten;
 }
 
@@ -361,21 +361,22 @@ void TagRewriter::Finish()
 
 void TagRewriter::Write(const char* data, std::size_t size)
 {
-    if (outputSize_ + size > OutputBlockSize) {
-        Flush();
-        if (size >= OutputBlockSize) {
-            sink_.Write(data, size);
-            return;
-        }
+    while (size > 0) {
+        // The text loop may have filled a block past its size, into the slack.
+        if (outputSize_ >= ByteSink::BlockSize) Flush();
+        const std::size_t part = std::min(size, ByteSink::BlockSize - outputSize_);
+        std::memcpy(output_ + outputSize_, data, part);
+        outputSize_ += part;
+        data += part;
+        size -= part;
     }
-    std::memcpy(output_.get() + outputSize_, data, size);
-    outputSize_ += size;
 }
 
 void TagRewriter::Flush()
 {
     if (outputSize_ == 0) return;
-    sink_.Write(output_.get(), outputSize_);
+    sink_.Take(outputSize_);
+    output_ = sink_.Block();
     outputSize_ = 0;
 }
 

@@ -7,13 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace cuesmith {
 
 // Rewrites the frame tags of a byte stream given in blocks of any size, in constant memory: the bytes
 // between tags are copied in runs, and a tag's body is decided while it streams past, so that no
-// body, however long, is ever held. Does no I/O of its own: output goes to the sink in large blocks.
+// body, however long, is ever held. Does no I/O of its own: output is filled into the sink's blocks.
 //
 //   "{1000}{1050}Hello" with shift 25  -> "{1025}{1075}Hello"
 //   "{y:i}" "{}" "{12{34}" "}"        -> unchanged
@@ -21,10 +20,6 @@ namespace cuesmith {
 //   "a\x1A" "b"                       -> "a" (input ends at the first byte 26)
 class TagRewriter {
 public:
-    static constexpr std::size_t OutputBlockSize = std::size_t{1} << 20;
-    // Room past a full block for whole-word stores that overshoot what they mean to write.
-    static constexpr std::size_t OutputSlack = 128;
-
     TagRewriter(const ShiftRule& rule, ByteSink& sink);
 
     // Rewrites the next input block. Floating-point failures of a percentage (EOverflow, EInvalidOp)
@@ -57,7 +52,7 @@ private:
 
     const ShiftRule& rule_;
     ByteSink& sink_;
-    std::unique_ptr<char[]> output_;
+    char* output_;
     std::size_t outputSize_ = 0;
     IntegerTextScanner scanner_;
     State state_ = State::Text;

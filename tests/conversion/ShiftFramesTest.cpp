@@ -1,15 +1,13 @@
 #include "Exceptions.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <sys/mount.h>
@@ -20,17 +18,6 @@ namespace cuesmith {
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::set<std::string> Names(const fs::path& folder)
 {
@@ -67,9 +54,6 @@ class ShiftFramesFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "cuesmith-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         input = folder / "in.sub";
         output = folder / "out.sub";
         WriteFile(input, Subtitles);
@@ -79,7 +63,6 @@ protected:
     {
         if (!mountPoint.empty()) ::umount(mountPoint.c_str());
         if (!lockedFolder.empty()) fs::permissions(lockedFolder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
     }
 
     // A small memory file system inside the test folder; only root may mount one.
@@ -100,7 +83,8 @@ protected:
         EXPECT_EQ(Names(out.parent_path()), namesBefore);
     }
 
-    fs::path folder;
+    const TemporaryFolder temporaryFolder;
+    const fs::path folder = temporaryFolder.Path();
     fs::path input;
     fs::path output;
     fs::path mountPoint;
@@ -116,6 +100,14 @@ TEST_F(ShiftFramesFiles, WritesANewOutputAndReplacesAnExistingOneWhole)
     EXPECT_EQ(ReadFile(output), Shifted);
     EXPECT_EQ(ReadFile(input), Subtitles);
     EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+}
+
+TEST_F(ShiftFramesFiles, ConvertsAFileOfManyBlocks)
+{
+    // Blocks are read ahead and written behind while the rewrite goes on.
+    WriteFile(input, ManyLines(100000, "{1}{1}{9000}", "{10000}"));
+    ShiftFrames(input, output, "25");
+    EXPECT_TRUE(ReadFile(output) == ManyLines(100000, "{26}{26}{9025}", "{10025}"));
 }
 
 TEST_F(ShiftFramesFiles, NewOutputFollowsTheUmaskAndAReplacedOneKeepsItsPermissions)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,10 +15,26 @@
 namespace cuesmith {
 namespace {
 
-class StringSink final : public ByteSink {
+// A sink with one block, which hands what it takes to Taken.
+class CheckingSink : public ByteSink {
 public:
-    void Write(const char* data, std::size_t size) override { text.append(data, size); }
+    char* Block() override { return block_.get(); }
+    void Take(std::size_t size) override { Taken(block_.get(), size); }
+
+protected:
+    ~CheckingSink() = default;
+    virtual void Taken(const char* data, std::size_t size) = 0;
+
+private:
+    std::unique_ptr<char[]> block_ {new char[BlockSize + BlockSlack]};
+};
+
+class StringSink final : public CheckingSink {
+public:
     std::string text;
+
+private:
+    void Taken(const char* data, std::size_t size) override { text.append(data, size); }
 };
 
 struct RewriteCase {
@@ -211,7 +228,7 @@ TEST(TagRewriter, AgreesWithApplyShiftAcrossSeveralOutputBlocks)
     // Text runs of every length between tags, so that whole-lane copies and tags meet the end of an
     // output block at many offsets.
     std::string input;
-    for (std::uint32_t n = 0; input.size() < 3 * TagRewriter::OutputBlockSize; ++n) {
+    for (std::uint32_t n = 0; input.size() < 3 * ByteSink::BlockSize; ++n) {
         input += "{" + std::to_string(n * 7) + "}{" + std::to_string(n * 7 + 3) + "}";
         input += std::string(n % 37, static_cast<char>('a' + n % 26)) + (n % 5 == 0 ? "{y:i}\r\n" : "\r\n");
     }
@@ -225,21 +242,36 @@ TEST(TagRewriter, AgreesWithApplyShiftAcrossSeveralOutputBlocks)
     }
 }
 
+TEST(TagRewriter, BlockFilledIntoItsSlackIsHandedOnBeforeMoreIsWritten)
+{
+    // Text runs of every phase before a long tag that ends past a block's size, then a short rest
+    // of the input block: what follows the tag must go into the next block, not past the slack.
+    for (std::size_t phase = 0; phase < 64; ++phase) {
+        SCOPED_TRACE(phase);
+        const std::string head = std::string(phase, 'a') + "{1}" + std::string(ByteSink::BlockSize - 1, 'b');
+        const std::string input = head + "{1234567}" + std::string(62, 'c');
+        const std::string expected = std::string(phase, 'a') + "{2}" + std::string(ByteSink::BlockSize - 1, 'b') + "{1234568}" +
+                                     std::string(62, 'c');
+        ASSERT_TRUE(Rewrite("1", {input}).output == expected);
+    }
+}
+
 // Output that is checked as it arrives, so that gigantic bodies need no gigantic strings.
-class TallySink final : public ByteSink {
+class TallySink final : public CheckingSink {
 public:
-    void Write(const char* data, std::size_t size) override
+    std::uint64_t Size() const { return size_; }
+    std::uint64_t counts[256] = {};
+    std::string tail;
+
+private:
+    void Taken(const char* data, std::size_t size) override
     {
         for (std::size_t i = 0; i < size; ++i) ++counts[static_cast<unsigned char>(data[i])];
         size_ += size;
         tail.append(data, size);
         if (tail.size() > 64) tail.erase(0, tail.size() - 64);
     }
-    std::uint64_t Size() const { return size_; }
-    std::uint64_t counts[256] = {};
-    std::string tail;
 
-private:
     std::uint64_t size_ = 0;
 };
 

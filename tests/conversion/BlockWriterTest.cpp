@@ -1,0 +1,136 @@
+#include "BlockWriter.h"
+#include "Exceptions.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace cuesmith {
+namespace {
+
+// Hands the bytes to the writer in blocks of the given sizes, each filled into the block it lends.
+void TakeInBlocks(BlockWriter& writer, const std::string& bytes, const std::vector<std::size_t>& sizes)
+{
+    std::size_t at = 0;
+    for (const std::size_t size : sizes) {
+        std::memcpy(writer.Block(), bytes.data() + at, size);
+        writer.Take(size);
+        at += size;
+    }
+}
+
+const std::vector<std::size_t> Sizes = {ByteSink::BlockSize, 17, ByteSink::BlockSize + ByteSink::BlockSlack, 0,
+                                        ByteSink::BlockSize / 3};
+
+std::size_t Sum(const std::vector<std::size_t>& sizes)
+{
+    std::size_t sum = 0;
+    for (const std::size_t size : sizes) sum += size;
+    return sum;
+}
+
+TEST(BlockWriter, WritesTheBlocksOfARegularFileInOrder)
+{
+    // The first block is written at once, the later ones behind.
+    const TemporaryFolder folder;
+    const std::string bytes = NumberedBytes(Sum(Sizes));
+    const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(descriptor, 0);
+    {
+        BlockWriter writer(descriptor);
+        TakeInBlocks(writer, bytes, Sizes);
+        writer.Finish();
+    }
+    ::close(descriptor);
+    EXPECT_TRUE(ReadFile(folder.Path() / "out") == bytes);
+}
+
+TEST(BlockWriter, WritesTheBlocksOfAPipeInOrder)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string received;
+    std::thread reader([&] {
+        char buffer[65536];
+        for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
+    });
+    const std::string bytes = NumberedBytes(Sum(Sizes));
+    {
+        BlockWriter writer(ends[1]);
+        TakeInBlocks(writer, bytes, Sizes);
+        writer.Finish();
+    }
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_TRUE(received == bytes);
+}
+
+// Limits the size of files this process writes, so that a write past the limit fails with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        // Without this the process would be killed instead of the write failing.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit {bytes, previous_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_ {};
+    void (*previousHandler_)(int);
+};
+
+int InOutErrorCodeOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EInOutError& error) {
+        return error.ErrorCode;
+    }
+    ADD_FAILURE() << "no EInOutError";
+    return 0;
+}
+
+TEST(BlockWriter, FailedWriteBehindIsThrownByTheNextTakeOrFinish)
+{
+    const TemporaryFolder folder;
+    const std::string bytes = NumberedBytes(3 * ByteSink::BlockSize);
+    for (const bool finishing : {false, true}) {
+        SCOPED_TRACE(finishing ? "Finish" : "Take");
+        const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(descriptor, 0);
+        {
+            const FileSizeLimit limit(ByteSink::BlockSize + ByteSink::BlockSize / 2);
+            BlockWriter writer(descriptor);
+            // The first block is written at once and fits; the second, written behind, does not.
+            TakeInBlocks(writer, bytes, {ByteSink::BlockSize, ByteSink::BlockSize});
+            EXPECT_EQ(InOutErrorCodeOf([&] { finishing ? writer.Finish() : writer.Take(0); }), EFBIG);
+            // Later calls fail the same way.
+            EXPECT_EQ(InOutErrorCodeOf([&] { writer.Finish(); }), EFBIG);
+        }
+        ::close(descriptor);
+    }
+}
+
+}  // namespace
+}  // namespace cuesmith
