@@ -1,6 +1,6 @@
 // Times the frame-tag rewrite against a plain copy that takes the same care of its output:
 //   cuesmith_bench compare INPUT FOLDER        copy, offset shift and percentage shift of INPUT,
-//                                             each written to FOLDER/out.sub, best of three
+//                                             each written to FOLDER/out.sub, best of five rounds
 //   cuesmith_bench shift INPUT OUTPUT SHIFT    one conversion
 // Both print the peak resident memory of the process.
 
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -24,7 +25,8 @@ namespace {
 using namespace cuesmith;
 
 constexpr std::size_t BlockSize = std::size_t{1} << 20;
-constexpr int Repeats = 3;
+// The three runs take turns, so that a slow spell of a shared machine does not fall on one alone.
+constexpr int Rounds = 5;
 
 void CopyFile(const std::string& inputPath, const std::string& outputPath)
 {
@@ -45,13 +47,6 @@ double Seconds(const std::function<void()>& run)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double BestSeconds(const std::function<void()>& run)
-{
-    double best = Seconds(run);
-    for (int i = 1; i < Repeats; ++i) best = std::min(best, Seconds(run));
-    return best;
-}
-
 void PrintPeakMemory()
 {
     rusage usage {};
@@ -63,11 +58,17 @@ int Compare(const std::string& input, const std::string& folder)
 {
     const std::string output = folder + "/out.sub";
     const double megabytes = static_cast<double>(FileStatus(OpenFile(input, O_RDONLY).Get()).st_size) / 1e6;
-    const double copy = BestSeconds([&] { CopyFile(input, output); });
+    const std::string shifts[] = {"25", "-4.096%"};
+    double copy = std::numeric_limits<double>::infinity();
+    double shifted[2] = {copy, copy};
+    for (int round = 0; round < Rounds; ++round) {
+        copy = std::min(copy, Seconds([&] { CopyFile(input, output); }));
+        for (int i = 0; i < 2; ++i) shifted[i] = std::min(shifted[i], Seconds([&] { ShiftFrames(input, output, shifts[i]); }));
+    }
     std::printf("%-22s %8.0f MB/s\n", "copy", megabytes / copy);
-    for (const std::string shift : {"25", "-4.096%"}) {
-        const double seconds = BestSeconds([&] { ShiftFrames(input, output, shift); });
-        std::printf("%-22s %8.0f MB/s   %.2f of the copy\n", ("shift " + shift).c_str(), megabytes / seconds, copy / seconds);
+    for (int i = 0; i < 2; ++i) {
+        std::printf("%-22s %8.0f MB/s   %.2f of the copy\n", ("shift " + shifts[i]).c_str(), megabytes / shifted[i],
+                    copy / shifted[i]);
     }
     PrintPeakMemory();
     return 0;

@@ -15,6 +15,14 @@ ShiftRule::ShiftRule(const std::string& shiftText)
             factor_ = *percent / 100;
             factor_ = factor_ + 1;
             form_ = Form::Percentage;
+            // Below 2^62 in magnitude, a product is in range whatever its rounding.
+            constexpr long double AllFrames = 0x1p31L;
+            const long double magnitude = std::fabs(factor_);
+            if (magnitude * AllFrames < 0x1p62L) {
+                inRangeLimit_ = static_cast<std::int64_t>(AllFrames);
+            } else if (std::isfinite(magnitude)) {
+                inRangeLimit_ = static_cast<std::int64_t>(0x1p62L / magnitude);
+            }
         }
     } else if (const auto offset = TryStrToInt(shiftText)) {
         offset_ = *offset;

@@ -38,8 +38,10 @@ public:
     {
         const long double product = factor_ * static_cast<long double>(frame);
         // Exactly the products whose rounding to nearest, ties to even, lies in the 64-bit range;
-        // a product that is not finite is outside too.
-        if (!(product >= -0x1p63L && product < 0x1p63L - 0.5L)) ThrowOutOfRange(product);
+        // a product that is not finite is outside too. Frame numbers up to the limit cannot leave
+        // it, and comparing the integer is cheaper than comparing the product.
+        const std::int64_t magnitude = frame < 0 ? -std::int64_t{frame} : frame;
+        if (magnitude > inRangeLimit_ && !(product >= -0x1p63L && product < 0x1p63L - 0.5L)) ThrowOutOfRange(product);
         // The program never changes the rounding mode, so this rounds to nearest, ties to even,
         // and in one conversion, without switching the rounding mode as a cast would.
         return std::llrint(product);
@@ -52,6 +54,8 @@ private:
     Form form_ = Form::Invalid;
     std::int32_t offset_ = 0;
     long double factor_ = 1;
+    // The largest frame number magnitude whose product is sure to be in range (-1: none).
+    std::int64_t inRangeLimit_ = -1;
 };
 
 }  // namespace cuesmith
