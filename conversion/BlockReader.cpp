@@ -3,7 +3,6 @@
 #include "PosixFile.h"
 
 #include <sys/stat.h>
-#include <system_error>
 
 namespace cuesmith {
 
@@ -12,22 +11,7 @@ BlockReader::BlockReader(int descriptor, std::size_t blockSize) : descriptor_(de
     for (Block& block : blocks_) block.data.reset(new char[blockSize]);
     const struct stat status = FileStatus(descriptor);
     if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) <= blockSize) return;
-    try {
-        helper_ = std::thread([this] { ReadAhead(); });
-    } catch (const std::system_error&) {
-        // Without a thread the same blocks are read, only without the overlap.
-    }
-}
-
-BlockReader::~BlockReader()
-{
-    if (!helper_.joinable()) return;
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    helper_.join();
+    helper_.Start([this] { ReadAhead(); });
 }
 
 std::span<const char> BlockReader::Next()
@@ -35,7 +19,7 @@ std::span<const char> BlockReader::Next()
     if (failure_) std::rethrow_exception(failure_);
     if (ended_) return {};
     try {
-        return helper_.joinable() ? TakeReadAhead() : ReadNow();
+        return helper_.Running() ? TakeReadAhead() : ReadNow();
     } catch (...) {
         // After a failure the helper has stopped: nothing more would be read.
         failure_ = std::current_exception();
@@ -53,13 +37,13 @@ std::span<const char> BlockReader::ReadNow()
 
 std::span<const char> BlockReader::TakeReadAhead()
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(helper_.Mutex);
     if (holdsCurrent_) {
         blocks_[current_].filled = false;
         current_ ^= 1;
-        changed_.notify_all();
+        helper_.Changed.notify_all();
     }
-    changed_.wait(lock, [this] { return blocks_[current_].filled; });
+    helper_.Changed.wait(lock, [this] { return blocks_[current_].filled; });
     holdsCurrent_ = true;
     Block& block = blocks_[current_];
     if (block.error) std::rethrow_exception(block.error);
@@ -72,9 +56,9 @@ void BlockReader::ReadAhead()
     for (std::size_t next = 0;; next ^= 1) {
         Block& block = blocks_[next];
         {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [&] { return stopping_ || !block.filled; });
-            if (stopping_) return;
+            std::unique_lock lock(helper_.Mutex);
+            helper_.Changed.wait(lock, [&] { return helper_.Stopping || !block.filled; });
+            if (helper_.Stopping) return;
         }
         // The caller touches this block only once it is marked filled.
         try {
@@ -84,10 +68,10 @@ void BlockReader::ReadAhead()
         }
         const bool last = block.size == 0 || block.error;
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(helper_.Mutex);
             block.filled = true;
         }
-        changed_.notify_all();
+        helper_.Changed.notify_all();
         if (last) return;
     }
 }

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <condition_variable>
+#include "HelperThread.h"
+
 #include <cstddef>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <span>
-#include <thread>
 
 namespace cuesmith {
 
 // Reads a file in blocks. From a regular file larger than a block, a helper thread reads the next
 // block while the caller works on the current one, so that the copy out of the page cache overlaps
 // the caller's work. Other files (pipes, terminals) are read only when asked: a read from them may
-// wait for ever, and nobody could then stop the helper.
+// wait for ever, and nobody could then stop the helper. On destruction the helper stops after its
+// current read, and what it read ahead is dropped.
 class BlockReader {
 public:
     BlockReader(int descriptor, std::size_t blockSize);
-    BlockReader(const BlockReader&) = delete;
-    BlockReader& operator=(const BlockReader&) = delete;
-    // Stops the helper after its current read; the bytes it read ahead are dropped.
-    ~BlockReader();
 
     // The next block, valid until the next call; empty at the end of the file, and from then on.
     // A failed read throws its EInOutError here, in the order of the file, and again on later calls.
@@ -46,10 +42,8 @@ private:
     bool holdsCurrent_ = false;
     bool ended_ = false;
     std::exception_ptr failure_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool stopping_ = false;
-    std::thread helper_;
+    // Last, so that the helper has stopped before the blocks go.
+    HelperThread helper_;
 };
 
 }  // namespace cuesmith

@@ -1,27 +1,23 @@
 #pragma once
 
 #include "ByteSink.h"
+#include "HelperThread.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace cuesmith {
 
 // Writes the blocks of a rewrite to a file descriptor. From the second block on, a regular file is
 // written by a helper thread while the rewriter fills the next block, so that the copy into the
 // page cache overlaps the rewriter's work. Other files (pipes, terminals) are written when a block
-// is taken: a write to them may wait for ever, and nobody could then stop the helper.
+// is taken: a write to them may wait for ever, and nobody could then stop the helper. On
+// destruction the helper stops after the write under way, and a block not yet written is dropped.
 class BlockWriter final : public ByteSink {
 public:
     explicit BlockWriter(int descriptor);
-    BlockWriter(const BlockWriter&) = delete;
-    BlockWriter& operator=(const BlockWriter&) = delete;
-    // Stops the helper after the write under way; a block not yet written is dropped.
-    ~BlockWriter();
 
     char* Block() override { return blocks_[filling_].get(); }
 
@@ -33,24 +29,21 @@ public:
     void Finish();
 
 private:
-    void StartHelper();
     void WriteBehind();
     void WaitForHelper(std::unique_lock<std::mutex>& lock);
 
     const int descriptor_;
-    bool writesBehind_ = false;
+    const bool regularFile_;
     bool tookBlock_ = false;
     std::unique_ptr<char[]> blocks_[2];
     std::size_t filling_ = 0;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    // The block the helper is to write, and how much of it; written while pending_ is set.
+    // The block the helper is to write, and how much of it; the helper's while pending_ is set.
     const char* pendingData_ = nullptr;
     std::size_t pendingSize_ = 0;
     bool pending_ = false;
-    bool stopping_ = false;
     std::exception_ptr failure_;
-    std::thread helper_;
+    // Last, so that the helper has stopped before the blocks go.
+    HelperThread helper_;
 };
 
 }  // namespace cuesmith
