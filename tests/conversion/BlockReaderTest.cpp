@@ -1,9 +1,10 @@
 #include "BlockReader.h"
-#include "Exceptions.h"
+#include "InOutFailures.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -75,14 +76,8 @@ TEST(BlockReader, FailedReadAheadIsThrownAtItsBlockAndAgainAfter)
     ASSERT_GE(descriptor, 0);
     {
         BlockReader reader(descriptor, Block);
-        for (int call = 0; call < 2; ++call) {
-            try {
-                reader.Next();
-                ADD_FAILURE() << "no EInOutError";
-            } catch (const EInOutError& error) {
-                EXPECT_EQ(error.ErrorCode, EBADF);
-            }
-        }
+        EXPECT_EQ(InOutErrorCodeOf([&] { reader.Next(); }), EBADF);
+        EXPECT_EQ(InOutErrorCodeOf([&] { reader.Next(); }), EBADF);
     }
     ::close(descriptor);
 }

@@ -1,15 +1,14 @@
 #include "BlockWriter.h"
-#include "Exceptions.h"
+#include "InOutFailures.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <thread>
@@ -99,17 +98,6 @@ private:
     rlimit previous_ {};
     void (*previousHandler_)(int);
 };
-
-int InOutErrorCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.ErrorCode;
-    }
-    ADD_FAILURE() << "no EInOutError";
-    return 0;
-}
 
 TEST(BlockWriter, FailedWriteBehindIsThrownByTheNextTakeOrFinish)
 {

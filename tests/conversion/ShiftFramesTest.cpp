@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "InOutFailures.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "TestFiles.h"
@@ -7,7 +8,6 @@
 
 #include <fcntl.h>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 #include <sys/mount.h>
@@ -24,18 +24,6 @@ std::set<std::string> Names(const fs::path& folder)
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
-}
-
-int InOutErrorCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        EXPECT_STREQ(error.what(), EInOutError(error.ErrorCode).what());
-        return error.ErrorCode;
-    }
-    ADD_FAILURE() << "no EInOutError";
-    return 0;
 }
 
 // Many lines, so that a failure near the end comes after whole blocks have been written.

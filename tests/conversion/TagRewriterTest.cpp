@@ -248,8 +248,8 @@ TEST(TagRewriter, BlockFilledIntoItsSlackIsHandedOnBeforeMoreIsWritten)
     // of the input block: what follows the tag must go into the next block, not past the slack.
     for (std::size_t phase = 0; phase < 64; ++phase) {
         SCOPED_TRACE(phase);
-        const std::string head = std::string(phase, 'a') + "{1}" + std::string(ByteSink::BlockSize - 1, 'b');
-        const std::string input = head + "{1234567}" + std::string(62, 'c');
+        const std::string input = std::string(phase, 'a') + "{1}" + std::string(ByteSink::BlockSize - 1, 'b') + "{1234567}" +
+                                  std::string(62, 'c');
         const std::string expected = std::string(phase, 'a') + "{2}" + std::string(ByteSink::BlockSize - 1, 'b') + "{1234568}" +
                                      std::string(62, 'c');
         ASSERT_TRUE(Rewrite("1", {input}).output == expected);
