@@ -13,9 +13,10 @@ BlockWriter::BlockWriter(int descriptor) : descriptor_(descriptor), regularFile_
 
 void BlockWriter::Take(std::size_t size)
 {
-    // Most outputs fit in one block: they need no helper.
-    if (regularFile_ && tookBlock_ && !helper_.Running()) helper_.Start([this] { WriteBehind(); });
-    tookBlock_ = true;
+    // Most outputs fit in one block: they need no helper. A helper the system refused is not asked
+    // for again.
+    ++blocksTaken_;
+    if (regularFile_ && blocksTaken_ == 2) helper_.Start([this] { WriteBehind(); });
     if (!helper_.Running()) {
         WriteAll(descriptor_, blocks_[filling_].get(), size);
         return;

@@ -34,7 +34,7 @@ private:
 
     const int descriptor_;
     const bool regularFile_;
-    bool tookBlock_ = false;
+    std::size_t blocksTaken_ = 0;
     std::unique_ptr<char[]> blocks_[2];
     std::size_t filling_ = 0;
     // The block the helper is to write, and how much of it; the helper's while pending_ is set.
