@@ -1,5 +1,6 @@
 #include "ShiftFrames.h"
 
+#include "AlternateBlockRewrite.h"
 #include "BlockReader.h"
 #include "BlockWriter.h"
 #include "Exceptions.h"
@@ -19,8 +20,12 @@ namespace {
 constexpr std::size_t InputBlockSize = std::size_t{1} << 20;
 constexpr int SameFileCode = 32;
 
-TagCounts Rewrite(int input, int output, const ShiftRule& rule)
+// fromStart: whether the input is read from its first byte, which lets the rewrite split it.
+TagCounts Rewrite(int input, int output, const ShiftRule& rule, bool fromStart)
 {
+    if (fromStart) {
+        if (const auto counts = RewriteInAlternateBlocks(input, output, rule, InputBlockSize)) return *counts;
+    }
     BlockReader reader(input, InputBlockSize);
     BlockWriter writer(output);
     TagRewriter rewriter(rule, writer);
@@ -47,13 +52,13 @@ TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, cons
         // Appending the input to itself would never reach its end.
         const struct stat outputStatus = FileStatus(output.Descriptor);
         if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, inputStatus)) throw EInOutError(SameFileCode);
-        const TagCounts counts = Rewrite(inputDescriptor, output.Descriptor, rule);
+        const TagCounts counts = Rewrite(inputDescriptor, output.Descriptor, rule, ownedInput.IsOpen());
         if (ownedInput.IsOpen()) ownedInput.Close();
         return counts;
     }
 
     SafeOutputFile file(output.Path, inputStatus);
-    const TagCounts counts = Rewrite(inputDescriptor, file.Descriptor(), rule);
+    const TagCounts counts = Rewrite(inputDescriptor, file.Descriptor(), rule, ownedInput.IsOpen());
     if (ownedInput.IsOpen()) ownedInput.Close();
     file.Commit();
     return counts;
