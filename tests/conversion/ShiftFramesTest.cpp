@@ -92,7 +92,7 @@ TEST_F(ShiftFramesFiles, WritesANewOutputAndReplacesAnExistingOneWhole)
 
 TEST_F(ShiftFramesFiles, ConvertsAFileOfManyBlocks)
 {
-    // Blocks are read ahead and written behind while the rewrite goes on.
+    // A regular file of many blocks is rewritten in alternate blocks by two threads.
     WriteFile(input, ManyLines(100000, "{1}{1}{9000}", "{10000}"));
     ShiftFrames(input, output, "25");
     EXPECT_TRUE(ReadFile(output) == ManyLines(100000, "{26}{26}{9025}", "{10025}"));
