@@ -20,8 +20,9 @@ class ShiftRule;
 // rewritten beyond it. A failure is the first one in the order of the file, as a rewrite from start
 // to end would meet it.
 //
-// Returns nothing, having read and written nothing, when the input is no larger than one block
-// or no second thread can be had: the caller then rewrites the file itself.
+// Returns nothing, having read and written nothing, when either file is not a regular file, the
+// input is no larger than one block, or no second thread can be had: the caller then rewrites the
+// file itself.
 std::optional<TagCounts> RewriteInAlternateBlocks(int input, int output, const ShiftRule& rule, std::size_t blockSize);
 
 }  // namespace cuesmith
