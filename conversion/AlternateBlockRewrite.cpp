@@ -70,7 +70,7 @@ private:
     bool Read(Block& block, std::size_t index);
     void MarkDone(Block& block, bool head);
     void AwaitTurn(std::size_t part);
-    std::size_t Commit(std::size_t part, std::size_t next, const TagCounts& counts);
+    void Commit(std::size_t part, std::size_t next, const TagCounts& counts);
     void Fail(std::size_t part, std::exception_ptr error);
     bool Stopped() const { return over_ || helper_.Stopping; }
 
@@ -155,9 +155,10 @@ std::size_t AlternateBlocks::RewritePart(std::size_t part)
             MarkDone(*block, true);
             if (startsPart) break;
         }
-        const bool last = endOfFile || rewriter.Ended();
+        if (endOfFile || rewriter.Ended()) next = None;
         rewriter.Finish();
-        return Commit(part, last ? None : next, rewriter.Counts());
+        Commit(part, next, rewriter.Counts());
+        return next;
     } catch (const Abandoned&) {
         return None;
     } catch (...) {
@@ -239,7 +240,7 @@ void AlternateBlocks::AwaitTurn(std::size_t part)
 }
 
 // Ends the part's turn, handing it to the part at next, or ends the conversion when next is None.
-std::size_t AlternateBlocks::Commit(std::size_t part, std::size_t next, const TagCounts& counts)
+void AlternateBlocks::Commit(std::size_t part, std::size_t next, const TagCounts& counts)
 {
     AwaitTurn(part);
     {
@@ -253,7 +254,6 @@ std::size_t AlternateBlocks::Commit(std::size_t part, std::size_t next, const Ta
         }
     }
     helper_.Changed.notify_all();
-    return next;
 }
 
 // Ends the conversion with the part's failure, unless a part before it ended or failed it first.
