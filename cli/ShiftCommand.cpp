@@ -1,17 +1,22 @@
 #include "ShiftCommand.h"
 
 #include "Exceptions.h"
+#include "OutputBatch.h"
 #include "ProgramTexts.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "ShiftRules.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace cuesmith {
 
@@ -46,63 +51,128 @@ std::string ShiftTextOf(const CommandLine& line)
     return line.Rates ? RatePercentOf(*line.Rates, "--rates") : line.ShiftText;
 }
 
-bool Exists(const std::string& path)
-{
-    std::error_code ignored;  // a path that cannot be looked at is left to the conversion to report
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
 bool IsFolder(const std::string& path)
 {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
 }
 
+// The name and message of a failed conversion from input to output: the name of the file that the
+// failing step worked on.
+std::pair<std::string, std::string> FailureReport(const std::exception_ptr& failure, const std::string& input,
+                                                  const std::string& output)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EInOutError& error) {
+        if (error.File == InOutFile::Output && error.SystemError == EEXIST) return {output, "exists; use -f to replace it"};
+        if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
+            return {output, "is the input file; nothing was written"};
+        }
+        return {error.File == InOutFile::Output ? output : input, error.what()};
+    } catch (const std::bad_alloc&) {
+        return {input, EOutOfMemory().what()};
+    } catch (const std::exception& error) {
+        return {input, error.what()};
+    }
+}
+
+// Converts each input in turn and puts the outputs in place in groups (OutputBatch), so that a
+// batch waits for the device once per group rather than twice per file.
 class Batch {
 public:
     Batch(const CommandLine& line, const ShiftRule& rule, std::ostream& err) : line_(line), rule_(rule), err_(err) {}
 
-    // Converts input to output ("-" for the standard streams); false when refused or failed.
-    bool Convert(const std::string& input, const std::string& output)
+    // Converts input to output ("-" for the standard streams). A refused or failed file is
+    // reported and makes AllConverted false.
+    void Convert(const std::string& input, const std::string& output)
     {
         const std::string name = input == "-" ? "standard input" : input;
+        if (output == "-") return ConvertToStandardOutput(input, name);
         const std::string outputKey = fs::path(output).lexically_normal().string();
-        if (output != "-") {
-            if (written_.count(outputKey) != 0) {
-                Report(err_, name, output + " was written from another input in this run; not replaced");
-                return false;
-            }
-            if (!line_.Force && Exists(output)) {
-                Report(err_, output, "exists; use -f to replace it");
-                return false;
-            }
+        if (written_.count(outputKey) != 0) {
+            return Fail(name, output + " was written from another input in this run; not replaced");
         }
+        const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
         try {
-            const TagCounts counts = ConvertFrames(InputOf(input), OutputOf(output), rule_);
-            if (output != "-") written_.insert(outputKey);
-            if (line_.Verbose) {
-                Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
-                                       ", unchanged: " + std::to_string(counts.Unchanged));
-            }
-            return true;
-        } catch (const std::exception& failure) {
-            Report(err_, name, failure.what());
-            return false;
+            PreparedOutput prepared = PrepareFrames(InputOf(input), target, rule_);
+            waiting_.push_back({name, output, prepared.Counts});
+            outputs_.Add(std::move(prepared.File));
+        } catch (...) {
+            return Fail(std::current_exception(), name, output);
         }
+        written_.insert(outputKey);
+        if (outputs_.Size() == OutputBatch::Capacity()) Commit();
     }
 
     // Converts input into the folder under its own file name.
-    bool ConvertInto(const std::string& folder, const std::string& input)
+    void ConvertInto(const std::string& folder, const std::string& input)
     {
         const fs::path fileName = fs::path(input).filename();
-        if (fileName.empty() || fileName == "." || fileName == "..") {
-            Report(err_, input, "not a file name");
-            return false;
-        }
-        return Convert(input, (fs::path(folder) / fileName).string());
+        if (fileName.empty() || fileName == "." || fileName == "..") return Fail(input, "not a file name");
+        Convert(input, (fs::path(folder) / fileName).string());
+    }
+
+    // Puts every converted output in place; whether every file was converted.
+    bool Finish()
+    {
+        Commit();
+        return allConverted_;
     }
 
 private:
+    struct Waiting {
+        std::string Name;
+        std::string Output;
+        TagCounts Counts;
+    };
+
+    void ConvertToStandardOutput(const std::string& input, const std::string& name)
+    {
+        try {
+            ReportConverted(name, ConvertFrames(InputOf(input), FrameOutput{"", 1}, rule_));
+        } catch (...) {
+            Fail(std::current_exception(), name, "standard output");
+        }
+    }
+
+    void Commit()
+    {
+        const std::vector<OutputBatch::Outcome> outcomes = outputs_.Commit();
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            const Waiting& file = waiting_[i];
+            if (outcomes[i].Failure) {
+                Fail(outcomes[i].Failure, file.Name, file.Output);
+                continue;
+            }
+            // The output is complete; only its name may not last a crash of the system.
+            if (!outcomes[i].FolderSyncFailure.empty()) {
+                Report(err_, file.Output, "written, but its folder could not be synced: " + outcomes[i].FolderSyncFailure);
+            }
+            ReportConverted(file.Name, file.Counts);
+        }
+        waiting_.clear();
+    }
+
+    void ReportConverted(const std::string& name, const TagCounts& counts)
+    {
+        if (!line_.Verbose) return;
+        Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
+                               ", unchanged: " + std::to_string(counts.Unchanged));
+    }
+
+    void Fail(const std::string& name, const std::string& message)
+    {
+        Report(err_, name, message);
+        allConverted_ = false;
+    }
+
+    void Fail(const std::exception_ptr& failure, const std::string& input, const std::string& output)
+    {
+        const auto [name, message] = FailureReport(failure, input, output);
+        Fail(name, message);
+    }
+
     static FrameInput InputOf(const std::string& argument)
     {
         FrameInput input;
@@ -111,18 +181,13 @@ private:
         return input;
     }
 
-    static FrameOutput OutputOf(const std::string& argument)
-    {
-        FrameOutput output;
-        if (argument == "-") output.Descriptor = 1;
-        else output.Path = argument;
-        return output;
-    }
-
     const CommandLine& line_;
     const ShiftRule& rule_;
     std::ostream& err_;
     std::set<std::string> written_;
+    OutputBatch outputs_;
+    std::vector<Waiting> waiting_;
+    bool allConverted_ = true;
 };
 
 int Convert(const CommandLine& line, std::ostream& err)
@@ -134,17 +199,15 @@ int Convert(const CommandLine& line, std::ostream& err)
                          "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
     }
     Batch batch(line, rule, err);
-    if (!line.Folder) return batch.Convert(line.Inputs.front(), line.Output) ? ExitConverted : ExitSomeFailed;
-
-    if (!IsFolder(*line.Folder)) {
+    if (!line.Folder) {
+        batch.Convert(line.Inputs.front(), line.Output);
+    } else if (!IsFolder(*line.Folder)) {
         Report(err, *line.Folder, "not a folder");
         return ExitSomeFailed;
+    } else {
+        for (const std::string& input : line.Inputs) batch.ConvertInto(*line.Folder, input);
     }
-    bool allConverted = true;
-    for (const std::string& input : line.Inputs) {
-        allConverted = batch.ConvertInto(*line.Folder, input) && allConverted;
-    }
-    return allConverted ? ExitConverted : ExitSomeFailed;
+    return batch.Finish() ? ExitConverted : ExitSomeFailed;
 }
 
 }  // namespace

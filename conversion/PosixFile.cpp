@@ -2,7 +2,6 @@
 
 #include "InOutErrors.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,33 +9,26 @@ namespace cuesmith {
 
 FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode)
 {
-    int descriptor;
-    do {
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (descriptor == -1 && errno == EINTR);
+    const int descriptor = RetryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
     if (descriptor == -1) ThrowInOutError(errno);
     return FileDescriptor(descriptor);
 }
 
 std::size_t ReadBlock(int descriptor, char* data, std::size_t size)
 {
-    for (;;) {
-        const ssize_t got = ::read(descriptor, data, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) ThrowInOutError(errno);
-    }
+    const ssize_t got = RetryInterrupted([&] { return ::read(descriptor, data, size); });
+    if (got < 0) ThrowInOutError(errno, InOutFile::Input);
+    return static_cast<std::size_t>(got);
 }
 
 std::size_t ReadBlockAt(int descriptor, char* data, std::size_t size, off_t offset)
 {
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t part = ::pread(descriptor, data + got, size - got, offset + static_cast<off_t>(got));
+        const ssize_t part = RetryInterrupted(
+            [&] { return ::pread(descriptor, data + got, size - got, offset + static_cast<off_t>(got)); });
         if (part == 0) break;
-        if (part < 0) {
-            if (errno == EINTR) continue;
-            ThrowInOutError(errno);
-        }
+        if (part < 0) ThrowInOutError(errno, InOutFile::Input);
         got += static_cast<std::size_t>(part);
     }
     return got;
@@ -45,21 +37,13 @@ std::size_t ReadBlockAt(int descriptor, char* data, std::size_t size, off_t offs
 void WriteAll(int descriptor, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t put = ::write(descriptor, data, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            ThrowInOutError(errno);
-        }
+        const ssize_t put = RetryInterrupted([&] { return ::write(descriptor, data, size); });
+        if (put < 0) ThrowInOutError(errno, InOutFile::Output);
         // A write that takes nothing would repeat for ever; it means the device is full.
-        if (put == 0) ThrowInOutError(ENOSPC);
+        if (put == 0) ThrowInOutError(ENOSPC, InOutFile::Output);
         data += put;
         size -= static_cast<std::size_t>(put);
     }
-}
-
-void SyncFile(int descriptor)
-{
-    if (::fsync(descriptor) != 0) ThrowInOutError(errno);
 }
 
 struct stat FileStatus(int descriptor)

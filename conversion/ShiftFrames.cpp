@@ -5,12 +5,14 @@
 #include "BlockWriter.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
+#include "InOutErrors.h"
 #include "PosixFile.h"
 #include "SafeOutputFile.h"
 #include "ShiftRule.h"
 #include "TagRewriter.h"
 
 #include <fcntl.h>
+#include <new>
 #include <span>
 
 namespace cuesmith {
@@ -18,7 +20,6 @@ namespace cuesmith {
 namespace {
 
 constexpr std::size_t InputBlockSize = std::size_t{1} << 20;
-constexpr int SameFileCode = 32;
 
 // fromStart: whether the input is read from its first byte, which lets the rewrite split it.
 TagCounts Rewrite(int input, int output, const ShiftRule& rule, bool fromStart)
@@ -39,35 +40,64 @@ TagCounts Rewrite(int input, int output, const ShiftRule& rule, bool fromStart)
     return rewriter.Counts();
 }
 
+// The input of a conversion, opened when it is a path.
+struct OpenedInput {
+    explicit OpenedInput(const FrameInput& input)
+    {
+        NamingFile(InOutFile::Input, [&] {
+            if (input.Descriptor == -1) owned = OpenFile(input.Path, O_RDONLY);
+            descriptor = input.Descriptor == -1 ? owned.Get() : input.Descriptor;
+            status = FileStatus(descriptor);
+        });
+    }
+
+    void Close()
+    {
+        if (owned.IsOpen()) NamingFile(InOutFile::Input, [&] { owned.Close(); });
+    }
+
+    FileDescriptor owned;
+    int descriptor = -1;
+    struct stat status {};
+};
+
 }  // namespace
 
 TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
 {
-    FileDescriptor ownedInput;
-    if (input.Descriptor == -1) ownedInput = OpenFile(input.Path, O_RDONLY);
-    const int inputDescriptor = input.Descriptor == -1 ? ownedInput.Get() : input.Descriptor;
-    const struct stat inputStatus = FileStatus(inputDescriptor);
-
-    if (output.Descriptor != -1) {
-        // Appending the input to itself would never reach its end.
-        const struct stat outputStatus = FileStatus(output.Descriptor);
-        if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, inputStatus)) throw EInOutError(SameFileCode);
-        const TagCounts counts = Rewrite(inputDescriptor, output.Descriptor, rule, ownedInput.IsOpen());
-        if (ownedInput.IsOpen()) ownedInput.Close();
-        return counts;
+    if (output.Descriptor == -1) {
+        const PreparedOutput prepared = PrepareFrames(input, output, rule);
+        prepared.File->Commit();
+        return prepared.Counts;
     }
-
-    SafeOutputFile file(output.Path, inputStatus);
-    const TagCounts counts = Rewrite(inputDescriptor, file.Descriptor(), rule, ownedInput.IsOpen());
-    if (ownedInput.IsOpen()) ownedInput.Close();
-    file.Commit();
+    OpenedInput in(input);
+    // Appending the input to itself would never reach its end.
+    const struct stat outputStatus = FileStatus(output.Descriptor);
+    if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, in.status)) {
+        throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
+    }
+    const TagCounts counts = Rewrite(in.descriptor, output.Descriptor, rule, in.owned.IsOpen());
+    in.Close();
     return counts;
+}
+
+PreparedOutput PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+{
+    OpenedInput in(input);
+    auto file = std::make_unique<SafeOutputFile>(output.Path, in.status, output.Existing);
+    const TagCounts counts = Rewrite(in.descriptor, file->Descriptor(), rule, in.owned.IsOpen());
+    in.Close();
+    return {std::move(file), counts};
 }
 
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
 {
-    const ShiftRule rule(shiftText);
-    ConvertFrames(FrameInput{inputPath}, FrameOutput{outputPath}, rule);
+    try {
+        const ShiftRule rule(shiftText);
+        ConvertFrames(FrameInput{inputPath}, FrameOutput{outputPath}, rule);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
 }
 
 }  // namespace cuesmith

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "SafeOutputFile.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace cuesmith {
@@ -21,20 +24,34 @@ struct FrameInput {
 };
 
 // Where a conversion writes: the file at Path, which is replaced whole only once the entire input is
-// converted (on any failure it is left exactly as it was); or, when Descriptor is not -1, that open
-// descriptor (standard output), written as the conversion goes.
+// converted (on any failure it is left exactly as it was; SafeOutputFile); or, when Descriptor is
+// not -1, that open descriptor (standard output), written as the conversion goes.
 struct FrameOutput {
     std::string Path;
     int Descriptor = -1;
+    ExistingOutput Existing = ExistingOutput::Replace;
 };
 
 // Copies the input to the output byte for byte up to the input's end or its first byte 26, with the
 // body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is an
-// integer text. Throws EInOutError on an I/O failure (code 32 when the output is the input file
-// itself), EOverflow or EInvalidOp when a percentage takes a frame number out of range.
+// integer text. Throws EInOutError on an I/O failure, naming the file that failed (SharingViolation
+// when the output is the input file itself), EOverflow or EInvalidOp when a percentage takes a frame
+// number out of range. Once the output is in place the conversion has succeeded: a failed sync of
+// its folder is not reported.
 TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
 
-// ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once.
+// An output converted into its temporary file, not yet in place.
+struct PreparedOutput {
+    std::unique_ptr<SafeOutputFile> File;
+    TagCounts Counts;
+};
+
+// ConvertFrames to output.Path up to the output's commit: the output path stays as it was until
+// the caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
+PreparedOutput PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+
+// ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once;
+// a failed allocation is EOutOfMemory.
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
 
 }  // namespace cuesmith

@@ -174,7 +174,7 @@ TEST_F(CuesmithShift, ConvertingAFileOntoItselfLeavesItIntact)
     Write("in.sub", Subtitles);
     const ProgramResult result = Run({"-f", "25", "in.sub", "in.sub"});
     EXPECT_EQ(result.ExitStatus, 1);
-    EXPECT_EQ(result.Err, "cuesmith-shift: in.sub: I/O error 32\n");
+    EXPECT_EQ(result.Err, "cuesmith-shift: in.sub: is the input file; nothing was written\n");
     EXPECT_EQ(Read("in.sub"), Subtitles);
 }
 

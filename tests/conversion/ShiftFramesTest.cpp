@@ -124,7 +124,7 @@ TEST_F(ShiftFramesFiles, OutputThroughASymlinkReplacesItsTargetAndKeepsTheLink)
 
 TEST_F(ShiftFramesFiles, MissingInputIsFileNotFoundAndCreatesNoOutput)
 {
-    EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(folder / "missing.sub", output, "25"); }), 2);
+    EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(folder / "missing.sub", output, "25"); }), InOutCode::FileNotFound);
     EXPECT_EQ(Names(folder), std::set<std::string>{"in.sub"});
 }
 
@@ -135,7 +135,7 @@ TEST_F(ShiftFramesFiles, OutputThatIsTheInputFails32AndLeavesTheInput)
     const fs::path sameFiles[] = {input, folder / "." / "in.sub", folder / "link.sub", folder / "hard.sub"};
     for (const auto& same : sameFiles) {
         SCOPED_TRACE(same.string());
-        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, same, "25"); }), 32);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, same, "25"); }), InOutCode::SharingViolation);
         EXPECT_EQ(ReadFile(input), Subtitles);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "link.sub", "hard.sub"}));
     }
@@ -147,7 +147,7 @@ TEST_F(ShiftFramesFiles, OutputThatIsAFolderOrNotARegularFileWritesNothing)
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     for (const auto& name : {"sub", "fifo"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, folder / name, "25"); }), 5);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, folder / name, "25"); }), InOutCode::FileAccessDenied);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "sub", "fifo"}));
     }
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
@@ -157,7 +157,7 @@ TEST_F(ShiftFramesFiles, ReadFailureLeavesTheOutputAsItWas)
 {
     WriteFile(output, OldOutput);
     fs::create_directory(folder / "folder.sub");
-    ExpectFailureKeepsOutput(folder / "folder.sub", output, "25", 5);
+    ExpectFailureKeepsOutput(folder / "folder.sub", output, "25", InOutCode::FileAccessDenied);
 }
 
 TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
@@ -173,7 +173,7 @@ TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
         fs::permissions(locked, fs::perms(0555));
         lockedFolder = locked;
     }
-    ExpectFailureKeepsOutput(input, locked / "out.sub", "25", 5);
+    ExpectFailureKeepsOutput(input, locked / "out.sub", "25", InOutCode::FileAccessDenied);
 }
 
 TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
@@ -182,7 +182,7 @@ TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
     if (!MountSmallFileSystem(small)) GTEST_SKIP() << "a full disk is made with a small tmpfs, which needs root and permission to mount";
     WriteFile(input, ManyLines(40000, "{100}{150}", "{1}"));
     WriteFile(small / "out.sub", OldOutput);
-    ExpectFailureKeepsOutput(input, small / "out.sub", "25", 101);
+    ExpectFailureKeepsOutput(input, small / "out.sub", "25", InOutCode::DiskFull);
 }
 
 TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
@@ -220,7 +220,7 @@ TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
     const int out = ::open(input.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(in, 0);
     ASSERT_GE(out, 0);
-    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), 32);
+    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), InOutCode::SharingViolation);
     ::close(in);
     ::close(out);
     EXPECT_EQ(ReadFile(input), Subtitles);
