@@ -1,14 +1,26 @@
 // cuesmith-shift end to end: the built program run on fixture files in a fresh folder.
+#include "InjectedFaults.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
 #include <set>
 #include <string>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace cuesmith::testing {
@@ -34,7 +46,11 @@ protected:
         fs::create_directories(folder_);
     }
 
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override
+    {
+        if (!mountPoint_.empty()) ::umount(mountPoint_.c_str());
+        fs::remove_all(folder_);
+    }
 
     ProgramResult Run(const Arguments& arguments, const std::string& input = {},
                       const std::vector<std::string>& environment = {}) const
@@ -64,6 +80,7 @@ protected:
     }
 
     fs::path folder_;
+    fs::path mountPoint_;
 };
 
 TEST_F(CuesmithShift, ShiftsOneFile)
@@ -280,6 +297,309 @@ TEST_F(CuesmithShift, DecimalSeparatorFollowsTheLocale)
     result = Run({"-4,096%", "-", "-"}, Subtitles, german);
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Out, "{959}{1007}Hello\r\n{1055}{1103}{y:i}World\n");
+}
+
+
+// The environment that preloads the injected faults into the program.
+std::vector<std::string> WithFault(const std::string& fault)
+{
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    return {"LD_PRELOAD=" INJECTED_FAULTS_LIBRARY, std::string(InjectedFaultsVariable) + "=" + fault,
+            // The sanitizer wants its runtime first, before any preloaded library.
+            std::string("ASAN_OPTIONS=") + (asanOptions ? asanOptions : "") + ":verify_asan_link_order=0"};
+}
+
+// A user without special privileges: nobody, when the tests run as root.
+constexpr uid_t NormalUser = 65534;
+constexpr int NoNormalUser = 126;
+
+ProgramSetup AsNormalUser(std::vector<std::string> environment = {})
+{
+    ProgramSetup setup;
+    setup.Environment = std::move(environment);
+    if (::geteuid() != 0) return setup;
+    setup.InChild = [] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NormalUser) != 0 || ::setuid(NormalUser) != 0) _exit(NoNormalUser);
+    };
+    return setup;
+}
+
+// Gives the file to the normal user, so that it may write it.
+void HandToNormalUser(const fs::path& path)
+{
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), NormalUser, NormalUser), 0);
+    }
+}
+
+// The writing end of a FIFO that a started program reads as its input, fed in parts, so that the
+// test can act while the conversion is under way.
+class SlowInput {
+public:
+    // Waits until the program has opened the FIFO.
+    explicit SlowInput(const fs::path& fifo)
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((descriptor_ = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) == -1 &&
+               errno == ENXIO && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (descriptor_ != -1) ::fcntl(descriptor_, F_SETFL, 0);
+    }
+    ~SlowInput() { End(); }
+    SlowInput(const SlowInput&) = delete;
+    SlowInput& operator=(const SlowInput&) = delete;
+
+    bool IsOpen() const { return descriptor_ != -1; }
+
+    // Writes one part; false when the program no longer reads.
+    bool Feed(const std::string& part)
+    {
+        for (std::size_t done = 0; done < part.size();) {
+            const ssize_t put = ::write(descriptor_, part.data() + done, part.size() - done);
+            if (put <= 0) return false;
+            done += static_cast<std::size_t>(put);
+        }
+        return true;
+    }
+
+    void End()
+    {
+        if (descriptor_ != -1) ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+// Whether the program has written part of its output: into a temporary file beside the output
+// (a name starting ".out.sub."), or into a file without a name that it holds open.
+bool HasPartialOutput(pid_t program, const fs::path& folder, bool* named)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(".out.sub.", 0) == 0 && fs::file_size(entry.path()) > 0) {
+            *named = true;
+            return true;
+        }
+    }
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(program) + "/fd", ignored)) {
+        struct stat status {};
+        if (::stat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 0 &&
+            status.st_size > 0) {
+            *named = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Feeds subtitles until the program has written part of its output; whether it did.
+bool FeedUntilPartialOutput(SlowInput& input, pid_t program, const fs::path& folder, bool* named)
+{
+    std::string part;
+    while (part.size() < 64 * 1024) part += "{1000}{1050}Hello\r\n";
+    for (int fed = 0; fed < 1024; ++fed) {
+        if (HasPartialOutput(program, folder, named) || !input.Feed(part)) break;
+    }
+    return HasPartialOutput(program, folder, named);
+}
+
+TEST_F(CuesmithShift, KilledMidConversionLeavesNothingButTheOldOutput)
+{
+    const struct {
+        int signal;
+        std::string fault;
+    } cases[] = {
+        {SIGKILL, ""},
+        {SIGTERM, ""},
+        {SIGTERM, NoUnnamedFiles},
+        {SIGINT, NoUnnamedFiles},
+        {SIGHUP, NoUnnamedFiles},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.fault.empty() ? "" : ", " + c.fault));
+        fs::remove(folder_ / "in.fifo");
+        ASSERT_EQ(::mkfifo((folder_ / "in.fifo").c_str(), 0600), 0);
+        Write("out.sub", "old");
+        ProgramSetup setup;
+        setup.Environment = WithFault(c.fault);
+        StartedProgram program({"-f", "25", "in.fifo", "out.sub"}, folder_, setup);
+        SlowInput input(folder_ / "in.fifo");
+        ASSERT_TRUE(input.IsOpen());
+        bool named = false;
+        ASSERT_TRUE(FeedUntilPartialOutput(input, program.Pid(), folder_, &named));
+        EXPECT_EQ(named, !c.fault.empty());
+        ASSERT_EQ(::kill(program.Pid(), c.signal), 0);
+        EXPECT_EQ(program.Wait().Signal, c.signal);
+        EXPECT_EQ(Entries("."), std::set<std::string>({"in.fifo", "out.sub"}));
+        EXPECT_EQ(Read("out.sub"), "old");
+    }
+}
+
+TEST_F(CuesmithShift, OutputThatAppearsDuringTheConversionIsKept)
+{
+    for (const std::string fault : {"", NoUnnamedFiles}) {
+        SCOPED_TRACE(fault);
+        fs::remove(folder_ / "in.fifo");
+        fs::remove(folder_ / "out.sub");
+        ASSERT_EQ(::mkfifo((folder_ / "in.fifo").c_str(), 0600), 0);
+        ProgramSetup setup;
+        setup.Environment = WithFault(fault);
+        StartedProgram program({"25", "in.fifo", "out.sub"}, folder_, setup);
+        SlowInput input(folder_ / "in.fifo");
+        ASSERT_TRUE(input.IsOpen());
+        bool named = false;
+        ASSERT_TRUE(FeedUntilPartialOutput(input, program.Pid(), folder_, &named));
+        Write("out.sub", "theirs");
+        input.End();
+        const ProgramResult result = program.Wait();
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "cuesmith-shift: out.sub: exists; use -f to replace it\n");
+        EXPECT_EQ(Read("out.sub"), "theirs");
+        EXPECT_EQ(Entries("."), std::set<std::string>({"in.fifo", "out.sub"}));
+    }
+}
+
+TEST_F(CuesmithShift, UnreadableFolderIsNotSyncedAndTheConversionSucceeds)
+{
+    fs::permissions(folder_, fs::perms(0755));
+    Write("in.sub", Subtitles);
+    Write("drop/out.sub", "old");
+    HandToNormalUser(folder_ / "drop/out.sub");
+    fs::permissions(folder_ / "drop", fs::perms(0733));
+    for (const Arguments& arguments : {Arguments{"-f", "25", "in.sub", "drop/out.sub"}, Arguments{"25", "in.sub", "drop/new.sub"}}) {
+        SCOPED_TRACE(arguments.back());
+        const ProgramResult result = StartedProgram(arguments, folder_, AsNormalUser()).Wait();
+        if (result.ExitStatus == NoNormalUser) GTEST_SKIP() << "cannot switch to the user " << NormalUser;
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(Read(arguments.back()), SubtitlesPlus25);
+    }
+    EXPECT_EQ(Entries("drop"), std::set<std::string>({"out.sub", "new.sub"}));
+}
+
+TEST_F(CuesmithShift, FailedFolderSyncIsAWarningOnACompleteOutput)
+{
+    Write("in.sub", Subtitles);
+    Write("out.sub", "old");
+    ProgramResult result = Run({"-f", "25", "in.sub", "out.sub"}, {}, WithFault(FolderSyncFails));
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err, "cuesmith-shift: out.sub: written, but its folder could not be synced: I/O error 5 (Input/output error)\n");
+    EXPECT_EQ(Read("out.sub"), SubtitlesPlus25);
+
+    Write("b.sub", Short);
+    fs::create_directories(folder_ / "out");
+    result = Run({"25", "-d", "out", "in.sub", "b.sub"}, {}, WithFault(FolderSyncFails));
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err, "cuesmith-shift: out/in.sub: written, but its folder could not be synced: I/O error 5 (Input/output error)\n"
+                          "cuesmith-shift: out/b.sub: written, but its folder could not be synced: I/O error 5 (Input/output error)\n");
+    EXPECT_EQ(Read("out/in.sub"), SubtitlesPlus25);
+    EXPECT_EQ(Read("out/b.sub"), ShortPlus25);
+}
+
+TEST_F(CuesmithShift, WriteProtectedOutputIsRefusedEvenWithForce)
+{
+    fs::permissions(folder_, fs::perms(0755));
+    Write("in.sub", Subtitles);
+    Write("out.sub", "old");
+    HandToNormalUser(folder_ / "out.sub");
+    fs::permissions(folder_ / "out.sub", fs::perms(0444));
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } cases[] = {
+        {{"25", "in.sub", "out.sub"}, "cuesmith-shift: out.sub: exists; use -f to replace it\n"},
+        {{"-f", "25", "in.sub", "out.sub"}, "cuesmith-shift: out.sub: File access denied\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ProgramResult result = StartedProgram(c.arguments, folder_, AsNormalUser()).Wait();
+        if (result.ExitStatus == NoNormalUser) GTEST_SKIP() << "cannot switch to the user " << NormalUser;
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, c.message);
+        EXPECT_EQ(Read("out.sub"), "old");
+        EXPECT_EQ(Entries("."), std::set<std::string>({"in.sub", "out.sub"}));
+    }
+}
+
+TEST_F(CuesmithShift, FailuresNameTheFileThatFailed)
+{
+    Write("in.sub", Subtitles);
+    Write("long.sub", std::string(200, 'x') + Subtitles);
+    fs::create_directories(folder_ / "folder.sub");
+    const ProgramSetup smallFiles{{}, {}, [] {
+        const struct rlimit limit {100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }};
+    const struct {
+        Arguments arguments;
+        ProgramSetup setup;
+        std::string message;
+    } cases[] = {
+        {{"25", "missing.sub", "out.sub"}, {}, "missing.sub: File not found"},
+        {{"25", "folder.sub", "out.sub"}, {}, "folder.sub: File access denied"},
+        {{"25", "in.sub", "nowhere/out.sub"}, {}, "nowhere/out.sub: File not found"},
+        {{"25", "in.sub", "in.sub/out.sub"}, {}, "in.sub/out.sub: Invalid filename"},
+        {{"25", "long.sub", "out.sub"}, smallFiles, "out.sub: I/O error 27 (File too large)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const ProgramResult result = StartedProgram(c.arguments, folder_, c.setup).Wait();
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "cuesmith-shift: " + c.message + "\n");
+        EXPECT_EQ(Entries("."), std::set<std::string>({"in.sub", "long.sub", "folder.sub"}));
+    }
+}
+
+TEST_F(CuesmithShift, FullDiskNamesTheOutput)
+{
+    const fs::path small = folder_ / "small";
+    fs::create_directories(small);
+    if (::geteuid() != 0 || ::mount("tmpfs", small.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "a full disk is made with a small tmpfs, which needs root and permission to mount";
+    }
+    mountPoint_ = small;
+    std::string many;
+    while (many.size() < 256 * 1024) many += Subtitles;
+    Write("in.sub", many);
+    const ProgramResult result = Run({"25", "in.sub", "small/out.sub"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "cuesmith-shift: small/out.sub: Disk full\n");
+    EXPECT_TRUE(Entries("small").empty());
+}
+
+TEST_F(CuesmithShift, LargeBatchIsPutInPlaceInGroupsWithFewDescriptors)
+{
+    const ProgramSetup fewDescriptors{{}, {}, [] {
+        const struct rlimit limit {40, 40};
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }};
+    Arguments arguments = {"25", "-d", "out"};
+    std::set<std::string> names;
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = std::to_string(i) + ".sub";
+        Write("in/" + name, Subtitles + name);
+        arguments.push_back("in/" + name);
+        names.insert(name);
+    }
+    for (const std::string fault : {"", NoUnnamedFiles}) {
+        for (const ProgramSetup& base : {ProgramSetup{}, fewDescriptors}) {
+            SCOPED_TRACE(fault + (base.InChild ? ", 40 descriptors" : ""));
+            fs::remove_all(folder_ / "out");
+            fs::create_directories(folder_ / "out");
+            ProgramSetup setup = base;
+            setup.Environment = WithFault(fault);
+            const ProgramResult result = StartedProgram(arguments, folder_, setup).Wait();
+            EXPECT_EQ(result.ExitStatus, 0);
+            EXPECT_EQ(result.Err, "");
+            EXPECT_EQ(Entries("out"), names);
+            for (const std::string& name : names) ASSERT_EQ(Read("out/" + name), SubtitlesPlus25 + name);
+        }
+    }
 }
 
 }  // namespace
