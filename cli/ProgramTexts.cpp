@@ -9,7 +9,8 @@ cuesmith-shift SHIFT INPUT OUTPUT          convert one file
 cuesmith-shift SHIFT -d FOLDER INPUT...    convert many files into FOLDER, each under its own name
 cuesmith-shift --rates IN OUT ...          take the shift from two frame rates instead of SHIFT
 cuesmith-shift --rate-percent IN OUT       print the shift text for two frame rates (e.g. -4.096%)
-  -f, --force     replace existing outputs (without it an existing output is refused, file by file)
+  -f, --force     replace existing outputs (without it an existing output is refused, file by file;
+                  an output you may not write is refused even with it)
       --verbose   one line per file: how many tags were rewritten and how many were left as they were
   -h, --help      show this usage
       --version   show the version

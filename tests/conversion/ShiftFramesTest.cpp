@@ -1,23 +1,29 @@
 #include "Exceptions.h"
+#include "FileDescriptor.h"
 #include "InOutFailures.h"
+#include "InjectedFaults.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <set>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cuesmith {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InjectedFault;
 
 std::set<std::string> Names(const fs::path& folder)
 {
@@ -224,6 +230,92 @@ TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
     ::close(in);
     ::close(out);
     EXPECT_EQ(ReadFile(input), Subtitles);
+}
+
+TEST_F(ShiftFramesFiles, FailedFolderSyncAfterThePutInPlaceIsNoFailure)
+{
+    WriteFile(output, OldOutput);
+    const InjectedFault fault(testing::FolderSyncFails);
+    const FileDescriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    ASSERT_NE(::fsync(folderDescriptor.Get()), 0) << "the fault is in effect";
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+}
+
+// The rules hold for the unnamed temporary file and for the named one of file systems without them.
+TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
+{
+    const fs::path other = folder / "other.sub";
+    for (const std::string kind : {"", testing::NoUnnamedFiles}) {
+        SCOPED_TRACE(kind);
+        const InjectedFault fault(kind);
+        fs::remove(other);
+        WriteFile(output, OldOutput);
+        fs::permissions(output, fs::perms(0640));
+        ShiftFrames(input, output, "25");
+        EXPECT_EQ(ReadFile(output), Shifted);
+        EXPECT_EQ(fs::status(output).permissions(), fs::perms(0640));
+
+        WriteFile(input, ManyLines(1000, "{0}{0}", "{100000}"));
+        EXPECT_THROW(ShiftFrames(input, output, "1e4930%"), EOverflow);
+        EXPECT_EQ(ReadFile(output), Shifted);
+        WriteFile(input, Subtitles);
+
+        // Refused at the start, and at the end when the file appeared meanwhile.
+        const FrameOutput refusing{other.string(), -1, ExistingOutput::Refuse};
+        PreparedOutput prepared = PrepareFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
+        WriteFile(other, "theirs");
+        EXPECT_EQ(InOutErrorCodeOf([&] { prepared.File->Commit(); }), EEXIST);
+        prepared.File.reset();
+        EXPECT_EQ(InOutErrorCodeOf([&] { PrepareFrames(FrameInput{input.string()}, refusing, ShiftRule("25")); }), EEXIST);
+        EXPECT_EQ(ReadFile(other), "theirs");
+        fs::remove(other);
+        ConvertFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
+        EXPECT_EQ(ReadFile(other), Shifted);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub", "other.sub"}));
+    }
+}
+
+// The system's judgement for the user: nobody may not write the file; root may.
+TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivileges)
+{
+    constexpr uid_t NormalUser = 65534;
+    constexpr int NoNormalUser = 126;
+    fs::permissions(folder, fs::perms(0755));
+    WriteFile(output, OldOutput);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(output.c_str(), NormalUser, NormalUser), 0);
+    }
+    fs::permissions(output, fs::perms(0444));
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(NormalUser) != 0 || ::setuid(NormalUser) != 0)) {
+            _exit(NoNormalUser);
+        }
+        try {
+            ShiftFrames(input, output, "25");
+            _exit(0);
+        } catch (const EInOutError& failure) {
+            _exit(failure.ErrorCode);
+        } catch (...) {
+            _exit(NoNormalUser + 1);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoNormalUser) GTEST_SKIP() << "cannot switch to the user " << NormalUser;
+    EXPECT_EQ(WEXITSTATUS(status), InOutCode::FileAccessDenied);
+    EXPECT_EQ(ReadFile(output), OldOutput);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+
+    if (::geteuid() != 0) return;
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0444));
 }
 
 }  // namespace
