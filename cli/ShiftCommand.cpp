@@ -83,8 +83,8 @@ class Batch {
 public:
     Batch(const CommandLine& line, const ShiftRule& rule, std::ostream& err) : line_(line), rule_(rule), err_(err) {}
 
-    // Converts input to output ("-" for the standard streams). A refused or failed file is
-    // reported and makes AllConverted false.
+    // Converts input to output ("-" for the standard streams); the output is put in place by a
+    // later commit. A refused or failed file is reported, and Finish then returns false.
     void Convert(const std::string& input, const std::string& output)
     {
         const std::string name = input == "-" ? "standard input" : input;

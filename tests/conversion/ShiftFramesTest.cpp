@@ -1,4 +1,5 @@
 #include "Exceptions.h"
+#include "FailedAllocation.h"
 #include "FileDescriptor.h"
 #include "InOutFailures.h"
 #include "InjectedFaults.h"
@@ -316,6 +317,22 @@ TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivil
     ShiftFrames(input, output, "25");
     EXPECT_EQ(ReadFile(output), Shifted);
     EXPECT_EQ(fs::status(output).permissions(), fs::perms(0444));
+}
+
+TEST_F(ShiftFramesFiles, FailedAllocationIsOutOfMemoryAndLeavesTheOutput)
+{
+    WriteFile(output, OldOutput);
+    const std::string in = input.string();
+    const std::string out = output.string();
+    try {
+        testing::FailNextAllocation();
+        ShiftFrames(in, out, "25");
+        ADD_FAILURE() << "no failure";
+    } catch (const EOutOfMemory& failure) {
+        EXPECT_STREQ(failure.what(), "Out of memory");
+    }
+    EXPECT_EQ(ReadFile(output), OldOutput);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
 }
 
 }  // namespace
