@@ -95,7 +95,7 @@ public:
         }
         const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
         try {
-            PreparedOutput prepared = PrepareFrames(InputOf(input), target, rule_);
+            PreparedOutput prepared = converter_.PrepareFrames(InputOf(input), target, rule_);
             waiting_.push_back({name, output, prepared.Counts});
             outputs_.Add(std::move(prepared.File));
         } catch (...) {
@@ -130,7 +130,7 @@ private:
     void ConvertToStandardOutput(const std::string& input, const std::string& name)
     {
         try {
-            ReportConverted(name, ConvertFrames(InputOf(input), FrameOutput{"", 1}, rule_));
+            ReportConverted(name, converter_.ConvertFrames(InputOf(input), FrameOutput{"", 1}, rule_));
         } catch (...) {
             Fail(std::current_exception(), name, "standard output");
         }
@@ -185,6 +185,7 @@ private:
     const ShiftRule& rule_;
     std::ostream& err_;
     std::set<std::string> written_;
+    FrameConverter converter_;
     OutputBatch outputs_;
     std::vector<Waiting> waiting_;
     bool allConverted_ = true;

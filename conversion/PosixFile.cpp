@@ -21,19 +21,6 @@ std::size_t ReadBlock(int descriptor, char* data, std::size_t size)
     return static_cast<std::size_t>(got);
 }
 
-std::size_t ReadBlockAt(int descriptor, char* data, std::size_t size, off_t offset)
-{
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t part = RetryInterrupted(
-            [&] { return ::pread(descriptor, data + got, size - got, offset + static_cast<off_t>(got)); });
-        if (part == 0) break;
-        if (part < 0) ThrowInOutError(errno, InOutFile::Input);
-        got += static_cast<std::size_t>(part);
-    }
-    return got;
-}
-
 void WriteAll(int descriptor, const char* data, std::size_t size)
 {
     while (size > 0) {

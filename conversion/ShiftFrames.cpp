@@ -1,7 +1,5 @@
 #include "ShiftFrames.h"
 
-#include "AlternateBlockRewrite.h"
-#include "BlockReader.h"
 #include "BlockWriter.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
@@ -13,32 +11,10 @@
 
 #include <fcntl.h>
 #include <new>
-#include <span>
 
 namespace cuesmith {
 
 namespace {
-
-constexpr std::size_t InputBlockSize = std::size_t{1} << 20;
-
-// fromStart: whether the input is read from its first byte, which lets the rewrite split it.
-TagCounts Rewrite(int input, int output, const ShiftRule& rule, bool fromStart)
-{
-    if (fromStart) {
-        if (const auto counts = RewriteInAlternateBlocks(input, output, rule, InputBlockSize)) return *counts;
-    }
-    BlockReader reader(input, InputBlockSize);
-    BlockWriter writer(output);
-    TagRewriter rewriter(rule, writer);
-    while (!rewriter.Ended()) {
-        const std::span<const char> block = reader.Next();
-        if (block.empty()) break;
-        rewriter.Feed(block.data(), block.size());
-    }
-    rewriter.Finish();
-    writer.Finish();
-    return rewriter.Counts();
-}
 
 // The input of a conversion, opened when it is a path.
 struct OpenedInput {
@@ -61,9 +37,35 @@ struct OpenedInput {
     struct stat status {};
 };
 
+// Runs step; a failed allocation in it is EOutOfMemory, whose message the user can read.
+template <typename Step>
+void WithOutOfMemory(Step step)
+{
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();
+    }
+}
+
 }  // namespace
 
-TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+FrameConverter::FrameConverter() : inputBlock_(new char[BlockSize]), outputBlock_(new char[BlockSize]) {}
+
+TagCounts FrameConverter::Rewrite(int input, int output, const ShiftRule& rule)
+{
+    BlockWriter writer(output, {outputBlock_.get(), BlockSize});
+    TagRewriter rewriter(rule, writer);
+    while (!rewriter.Ended()) {
+        const std::size_t size = ReadBlock(input, inputBlock_.get(), BlockSize);
+        if (size == 0) break;
+        rewriter.Feed(inputBlock_.get(), size);
+    }
+    rewriter.Finish();
+    return rewriter.Counts();
+}
+
+TagCounts FrameConverter::ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
 {
     if (output.Descriptor == -1) {
         const PreparedOutput prepared = PrepareFrames(input, output, rule);
@@ -76,28 +78,36 @@ TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, cons
     if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, in.status)) {
         throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
     }
-    const TagCounts counts = Rewrite(in.descriptor, output.Descriptor, rule, in.owned.IsOpen());
+    const TagCounts counts = Rewrite(in.descriptor, output.Descriptor, rule);
     in.Close();
     return counts;
 }
 
-PreparedOutput PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+PreparedOutput FrameConverter::PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
 {
     OpenedInput in(input);
     auto file = std::make_unique<SafeOutputFile>(output.Path, in.status, output.Existing);
-    const TagCounts counts = Rewrite(in.descriptor, file->Descriptor(), rule, in.owned.IsOpen());
+    const TagCounts counts = Rewrite(in.descriptor, file->Descriptor(), rule);
     in.Close();
     return {std::move(file), counts};
 }
 
-void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
+void FrameConverter::ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
 {
-    try {
+    WithOutOfMemory([&] {
         const ShiftRule rule(shiftText);
         ConvertFrames(FrameInput{inputPath}, FrameOutput{outputPath}, rule);
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory();
-    }
+    });
+}
+
+TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+{
+    return FrameConverter().ConvertFrames(input, output, rule);
+}
+
+void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
+{
+    WithOutOfMemory([&] { FrameConverter().ShiftFrames(inputPath, outputPath, shiftText); });
 }
 
 }  // namespace cuesmith

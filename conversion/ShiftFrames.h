@@ -2,6 +2,7 @@
 
 #include "SafeOutputFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,26 +33,49 @@ struct FrameOutput {
     ExistingOutput Existing = ExistingOutput::Replace;
 };
 
-// Copies the input to the output byte for byte up to the input's end or its first byte 26, with the
-// body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is an
-// integer text. Throws EInOutError on an I/O failure, naming the file that failed (SharingViolation
-// when the output is the input file itself), EOverflow or EInvalidOp when a percentage takes a frame
-// number out of range. Once the output is in place the conversion has succeeded: a failed sync of
-// its folder is not reported.
-TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
-
 // An output converted into its temporary file, not yet in place.
 struct PreparedOutput {
     std::unique_ptr<SafeOutputFile> File;
     TagCounts Counts;
 };
 
-// ConvertFrames to output.Path up to the output's commit: the output path stays as it was until
-// the caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
-PreparedOutput PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+// Converts files one after another with the same two blocks, so that a batch or a window that
+// converts many files takes its memory once and not once per file.
+class FrameConverter {
+public:
+    FrameConverter();
 
-// ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once;
-// a failed allocation is EOutOfMemory.
+    // Copies the input to the output byte for byte up to the input's end or its first byte 26, with
+    // the body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is
+    // an integer text. Throws EInOutError on an I/O failure, naming the file that failed
+    // (SharingViolation when the output is the input file itself), EOverflow or EInvalidOp when a
+    // percentage takes a frame number out of range. Once the output is in place the conversion has
+    // succeeded: a failed sync of its folder is not reported.
+    TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+
+    // ConvertFrames to output.Path up to the output's commit: the output path stays as it was
+    // until the caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
+    PreparedOutput PrepareFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+
+    // ConvertFrames from the file at inputPath to the file at outputPath with the shift text read
+    // once; a failed allocation is EOutOfMemory.
+    void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
+
+    // As large as a whole subtitle file, and small enough to come from the heap rather than from a
+    // mapping of its own.
+    static constexpr std::size_t BlockSize = std::size_t{64} << 10;
+
+private:
+    TagCounts Rewrite(int input, int output, const ShiftRule& rule);
+
+    const std::unique_ptr<char[]> inputBlock_;
+    const std::unique_ptr<char[]> outputBlock_;
+};
+
+// FrameConverter::ConvertFrames with blocks of its own.
+TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+
+// FrameConverter::ShiftFrames with blocks of its own; a failed allocation of those is EOutOfMemory too.
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
 
 }  // namespace cuesmith
