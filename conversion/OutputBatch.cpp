@@ -41,7 +41,15 @@ std::vector<OutputBatch::Outcome> OutputBatch::Commit()
             outcomes[i].Failure = std::current_exception();
         }
     };
-    for (std::size_t i = 0; i < files_.size(); ++i) step(i, [](SafeOutputFile& file) { file.Flush(); });
+    // One sync of each file system flushes all its files with one wait; where it fails, each file
+    // is flushed on its own, so that only the files that failed fail.
+    std::vector<bool> flushed(files_.size());
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        std::size_t first = 0;
+        while (first < i && !files_[first]->SharesFileSystemWith(*files_[i])) ++first;
+        flushed[i] = first < i ? flushed[first] : files_[i]->SyncFileSystem();
+    }
+    for (std::size_t i = 0; i < files_.size(); ++i) step(i, [&](SafeOutputFile& file) { file.Flush(flushed[i]); });
     for (std::size_t i = 0; i < files_.size(); ++i) step(i, [](SafeOutputFile& file) { file.PutInPlace(); });
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (outcomes[i].Failure) continue;

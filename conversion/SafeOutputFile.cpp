@@ -5,9 +5,12 @@
 #include "PosixFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace cuesmith {
@@ -113,6 +116,9 @@ SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat&
         if (::fstat(folderDescriptor, &folderStatus_) != 0) FailOutput(errno);
     }
     CreateTemporaryFile(folder);
+    struct stat temporaryStatus {};
+    if (::fstat(temporary_.Get(), &temporaryStatus) != 0) FailOutput(errno);
+    device_ = temporaryStatus.st_dev;
     // Before any byte is written, so that a private file's contents are never readable by others.
     if (exists && RetryInterrupted([&] { return ::fchmod(temporary_.Get(), status.st_mode & 07777); }) != 0) {
         FailOutput(errno);
@@ -166,9 +172,33 @@ void SafeOutputFile::StartFlush() noexcept
     if (temporary_.IsOpen()) ::sync_file_range(temporary_.Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-void SafeOutputFile::Flush()
+namespace {
+
+// syncfs reports the failed writes of the file system's files from Linux 5.8 on.
+bool SyncFileSystemReportsFailures()
 {
-    if (RetryInterrupted([&] { return ::fsync(temporary_.Get()); }) != 0) FailOutput(errno);
+    struct utsname system {};
+    if (::uname(&system) != 0) return false;
+    int major = 0;
+    int minor = 0;
+    const char* end = system.release + std::strlen(system.release);
+    const auto [dot, majorError] = std::from_chars(system.release, end, major);
+    if (majorError != std::errc() || dot == end || *dot != '.') return false;
+    if (std::from_chars(dot + 1, end, minor).ec != std::errc()) return false;
+    return major > 5 || (major == 5 && minor >= 8);
+}
+
+}  // namespace
+
+bool SafeOutputFile::SyncFileSystem() noexcept
+{
+    static const bool reportsFailures = SyncFileSystemReportsFailures();
+    return reportsFailures && temporary_.IsOpen() && RetryInterrupted([&] { return ::syncfs(temporary_.Get()); }) == 0;
+}
+
+void SafeOutputFile::Flush(bool fileSystemSynced)
+{
+    if (!fileSystemSynced && RetryInterrupted([&] { return ::fsync(temporary_.Get()); }) != 0) FailOutput(errno);
     // A named file is closed now, as some file systems report a failed write only at its close; an
     // unnamed one stays open until it is linked.
     if (!unnamed_) NamingFile(InOutFile::Output, [&] { temporary_.Close(); });

@@ -47,8 +47,17 @@ public:
     // converted; the later Flush then mostly waits for what has been started.
     void StartFlush() noexcept;
 
-    // Flushes the temporary file's data and metadata to its device. The output path is unchanged.
-    void Flush();
+    // Syncs the whole file system that holds the temporary file, which flushes every file on it at
+    // once; whether the system reported success, which also covers a failed write of any file
+    // there since this one was opened. False where the system does not report such failures.
+    bool SyncFileSystem() noexcept;
+
+    // Whether the two temporary files are on one file system, which one SyncFileSystem serves.
+    bool SharesFileSystemWith(const SafeOutputFile& other) const { return device_ == other.device_; }
+
+    // Flushes the temporary file's data and metadata to its device, unless a SyncFileSystem since
+    // it was written did. The output path is unchanged.
+    void Flush(bool fileSystemSynced = false);
 
     // Gives the flushed file the output's final name in one step. A failure leaves the output path
     // as it was. Once this has returned, the output is complete.
@@ -83,6 +92,7 @@ private:
     // Before the descriptor: when the constructor fails, the file is closed before its name goes.
     TemporaryName temporaryName_;
     FileDescriptor temporary_;
+    dev_t device_ = 0;
     bool unnamed_ = false;
 };
 
