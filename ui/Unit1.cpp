@@ -123,7 +123,7 @@ void TFormCuesmith::BitBtn1Click()
     }
     {
         const BusyCursor busy;
-        ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), TextOf(*EditAdd));
+        converter_.ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), TextOf(*EditAdd));
     }
     FileListBoxOutput->Update();
     Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),

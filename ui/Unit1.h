@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShiftFrames.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
 
@@ -28,6 +29,9 @@ public:
 
 private:
     void RateFieldChanged(const TEdit& field);
+
+    // Every "Make output" converts with the same blocks.
+    FrameConverter converter_;
 };
 
 extern TFormCuesmith* FormCuesmith;
