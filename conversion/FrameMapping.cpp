@@ -16,14 +16,9 @@ std::uint64_t Magnitude(Int128 value)
 
 }  // namespace
 
-FrameMapping::FrameMapping(const ShiftRule& rule)
-    : form_(rule.GetForm() == ShiftRule::Form::Percentage ? Form::Percentage : Form::Offset), rule_(rule)
-{
-}
-
 FrameMapping::FrameMapping(std::int64_t from, std::int64_t to, bool negative, std::uint64_t numerator,
                            std::uint64_t denominator)
-    : form_(Form::Exact), rule_("0"), from_(from), to_(to), negative_(negative), numerator_(numerator),
+    : exact_(true), rule_(""), from_(from), to_(to), negative_(negative), numerator_(numerator),
       denominator_(denominator)
 {
 }

@@ -16,10 +16,8 @@ namespace cuesmith {
 // The last three are exact: rounded half to even once, in the 64-bit range.
 class FrameMapping {
 public:
-    enum class Form { Offset, Percentage, Exact };
-
-    // A valid shift rule, applied as ShiftRule::Apply does.
-    explicit FrameMapping(const ShiftRule& rule);
+    // A shift rule, applied as ShiftRule::Apply does (an invalid one leaves every frame).
+    FrameMapping(const ShiftRule& rule) : rule_(rule) {}
 
     static FrameMapping Offset(std::int64_t frames);
 
@@ -29,16 +27,12 @@ public:
     // Nothing when a == c.
     static std::optional<FrameMapping> Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d);
 
-    Form GetForm() const { return form_; }
-
-    // The shift rule of the Offset and Percentage forms, for rewriters that take their fast paths.
-    const ShiftRule& Rule() const { return rule_; }
-
-    // The new frame number. The shift rule's failures as ShiftRule::Apply; the exact forms throw
-    // EIntOverflow when the result leaves the 64-bit range.
-    std::int64_t Apply(std::int32_t frame) const
+    // The new frame number, or nothing when the frame is left as it stands: as ShiftRule::Apply
+    // for a shift rule; the exact forms throw EIntOverflow when the result leaves the 64-bit range.
+    std::optional<std::int64_t> Apply(std::int32_t frame) const
     {
-        return form_ == Form::Exact ? ApplyExact(frame) : rule_.Apply(frame);
+        if (exact_) return ApplyExact(frame);
+        return rule_.Apply(frame);
     }
 
 private:
@@ -46,7 +40,7 @@ private:
 
     std::int64_t ApplyExact(std::int32_t frame) const;
 
-    Form form_;
+    bool exact_ = false;
     ShiftRule rule_;
     // f -> to_ + (f - from_) * (-1 if negative_) * numerator_ / denominator_
     std::int64_t from_ = 0;

@@ -21,26 +21,21 @@ void ExpectMapped(const FrameMapping& mapping, const std::vector<MappingCase>& c
 {
     for (const auto& c : cases) {
         SCOPED_TRACE("frame " + std::to_string(c.frame));
-        EXPECT_EQ(mapping.Apply(c.frame), c.expected);
+        EXPECT_EQ(mapping.Apply(c.frame), std::optional<std::int64_t>(c.expected));
     }
 }
 
 TEST(FrameMapping, ShiftRulesApplyAsTheyDo)
 {
-    const FrameMapping offset{ShiftRule("2147483647")};
-    EXPECT_EQ(offset.GetForm(), FrameMapping::Form::Offset);
-    ExpectMapped(offset, {{1, -2147483648}, {0, 2147483647}});
-    const FrameMapping percentage{ShiftRule("-4.096%")};
-    EXPECT_EQ(percentage.GetForm(), FrameMapping::Form::Percentage);
-    ExpectMapped(percentage, {{1000, 959}, {1050, 1007}});
+    ExpectMapped(ShiftRule("2147483647"), {{1, -2147483648}, {0, 2147483647}});
+    ExpectMapped(ShiftRule("-4.096%"), {{1000, 959}, {1050, 1007}});
     EXPECT_THROW(FrameMapping(ShiftRule("1e17%")).Apply(1000000), EInvalidOp);
+    EXPECT_EQ(FrameMapping(ShiftRule("12a")).Apply(1000), std::nullopt);
 }
 
 TEST(FrameMapping, OffsetAddsExactlyWithoutWrapping)
 {
-    const FrameMapping later = FrameMapping::Offset(38);
-    EXPECT_EQ(later.GetForm(), FrameMapping::Form::Exact);
-    ExpectMapped(later, {{0, 38}, {-38, 0}, {INT32_MAX, std::int64_t{INT32_MAX} + 38}});
+    ExpectMapped(FrameMapping::Offset(38), {{0, 38}, {-38, 0}, {INT32_MAX, std::int64_t{INT32_MAX} + 38}});
     ExpectMapped(FrameMapping::Offset(INT64_MIN), {{0, INT64_MIN}, {1, INT64_MIN + 1}});
     EXPECT_THROW(FrameMapping::Offset(INT64_MIN).Apply(-1), EIntOverflow);
     EXPECT_THROW(FrameMapping::Offset(INT64_MAX).Apply(1), EIntOverflow);
