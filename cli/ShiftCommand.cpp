@@ -1,10 +1,11 @@
 #include "ShiftCommand.h"
 
 #include "Exceptions.h"
+#include "FrameRate.h"
 #include "ProgramTexts.h"
+#include "RetimePlan.h"
 #include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "ShiftRules.h"
+#include "ShiftPlan.h"
 
 #include <exception>
 #include <filesystem>
@@ -32,18 +33,23 @@ int Print(std::ostream& out, std::ostream& err, const std::string& text)
     return ExitSomeFailed;
 }
 
-std::string RatePercentOf(const FrameRates& rates, const std::string& option)
+// Whether the rate of a header line differs from the input rate by more than 0.01 %.
+bool HeaderDisagrees(const std::string& headerRateText, long double inputRate)
 {
-    try {
-        return RatePercentText(rates.In, rates.Out);
-    } catch (const Exception& failure) {
-        throw UsageError(option + ": " + failure.what());
-    }
+    const long double headerRate = ReadFrameRate(headerRateText, '.').Value();
+    const long double difference = headerRate > inputRate ? headerRate - inputRate : inputRate - headerRate;
+    return difference > inputRate / 10000;
 }
 
-std::string ShiftTextOf(const CommandLine& line)
+std::string DryRunReport(const std::string& name, const ConversionResult& result)
 {
-    return line.Rates ? RatePercentOf(*line.Rates, "--rates") : line.ShiftText;
+    std::string report = name + ": " + std::to_string(result.Counts.Rewritten) + " tags would be rewritten\n";
+    const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
+        if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
+    };
+    show("  first line: ", result.FirstChange);
+    show("  last line:  ", result.LastChange);
+    return report;
 }
 
 bool Exists(const std::string& path)
@@ -60,7 +66,10 @@ bool IsFolder(const std::string& path)
 
 class Batch {
 public:
-    Batch(const CommandLine& line, const ShiftRule& rule, std::ostream& err) : line_(line), rule_(rule), err_(err) {}
+    Batch(const CommandLine& line, const RetimePlan& plan, std::ostream& out, std::ostream& err)
+        : line_(line), plan_(plan), out_(out), err_(err)
+    {
+    }
 
     // Converts input to output ("-" for the standard streams); false when refused or failed.
     bool Convert(const std::string& input, const std::string& output)
@@ -78,13 +87,23 @@ public:
             }
         }
         try {
-            const TagCounts counts = converter_.ConvertFrames(InputOf(input), OutputOf(output), rule_);
+            const FrameOutput frameOutput = OutputOf(output);
+            const ConversionResult result =
+                converter_.Retime(InputOf(input), line_.DryRun ? nullptr : &frameOutput, plan_);
             if (output != "-") written_.insert(outputKey);
-            if (line_.Verbose) {
-                Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
-                                       ", unchanged: " + std::to_string(counts.Unchanged));
+            if (line_.Rates && !result.HeaderRateText.empty() &&
+                HeaderDisagrees(result.HeaderRateText, InputRateOf(*line_.Rates))) {
+                Report(err_, name, "its header says " + result.HeaderRateText + " frames a second, not " + line_.Rates->In);
             }
+            if (line_.Verbose) {
+                Report(err_, name, "tags rewritten: " + std::to_string(result.Counts.Rewritten) +
+                                       ", unchanged: " + std::to_string(result.Counts.Unchanged));
+            }
+            if (line_.DryRun) out_ << DryRunReport(name, result) << std::flush;
             return true;
+        } catch (const ENoFrameRate&) {
+            Report(err_, name, "has no frame-rate header line such as {1}{1}25: give --fps RATE for the times");
+            return false;
         } catch (const std::exception& failure) {
             Report(err_, name, failure.what());
             return false;
@@ -120,21 +139,25 @@ private:
     }
 
     const CommandLine& line_;
-    const ShiftRule& rule_;
+    const RetimePlan& plan_;
+    std::ostream& out_;
     std::ostream& err_;
     std::set<std::string> written_;
     FrameConverter converter_;
 };
 
-int Convert(const CommandLine& line, std::ostream& err)
+int Convert(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const std::string shiftText = ShiftTextOf(line);
-    const ShiftRule rule(shiftText);
-    if (!rule.IsValid()) {
-        throw UsageError("'" + shiftText +
-                         "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
+    const RetimePlan plan = PlanOf(line);
+    // What does not wait for a file's header rate is judged before any file is touched.
+    if (plan.Rate || !plan.NeedsRate()) {
+        try {
+            plan.Resolve(nullptr);
+        } catch (const Exception& failure) {
+            throw UsageError(failure.what());
+        }
     }
-    Batch batch(line, rule, err);
+    Batch batch(line, plan, out, err);
     if (!line.Folder) return batch.Convert(line.Inputs.front(), line.Output) ? ExitConverted : ExitSomeFailed;
 
     if (!IsFolder(*line.Folder)) {
@@ -155,8 +178,8 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err)
     using Task = CommandLine::Task;
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());
     if (line.Request == Task::ShowVersion) return Print(out, err, VersionText());
-    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOf(*line.Rates, "--rate-percent") + "\n");
-    return Convert(line, err);
+    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOutput(*line.Rates) + "\n");
+    return Convert(line, out, err);
 }
 
 }  // namespace cuesmith
