@@ -62,19 +62,13 @@ bool FrameRateHeader::Take(char byte)
         if (++markSize_ == 3) stage_ = Stage::Open;
         return true;
     case Stage::FirstBody:
-        if (byte != '}') return first_.Feed(byte);
-        if (!CloseBody(first_)) return false;
-        stage_ = Stage::SecondOpen;
-        return true;
+        return TakeBodyByte(first_, byte, Stage::SecondOpen);
     case Stage::SecondOpen:
         if (byte != '{') return false;
         stage_ = Stage::SecondBody;
         return true;
     case Stage::SecondBody:
-        if (byte != '}') return second_.Feed(byte);
-        if (!CloseBody(second_)) return false;
-        stage_ = Stage::Rate;
-        return true;
+        return TakeBodyByte(second_, byte, Stage::Rate);
     case Stage::Rate:
         return TakeRateByte(byte);
     case Stage::CarriageReturn:
@@ -103,10 +97,13 @@ bool FrameRateHeader::TakeRateByte(char byte)
     return true;
 }
 
-bool FrameRateHeader::CloseBody(const IntegerTextScanner& body)
+bool FrameRateHeader::TakeBodyByte(IntegerTextScanner& body, char byte, Stage next)
 {
+    if (byte != '}') return body.Feed(byte);
     const auto value = body.Value();
-    return value && (*value == 0 || *value == 1);
+    if (!value || (*value != 0 && *value != 1)) return false;
+    stage_ = next;
+    return true;
 }
 
 bool FrameRateHeader::ReadRate()

@@ -54,7 +54,8 @@ private:
 
     bool Take(char byte);
     bool TakeRateByte(char byte);
-    bool CloseBody(const IntegerTextScanner& body);
+    // A byte of a tag's body, or its "}" when the body is 0 or 1.
+    bool TakeBodyByte(IntegerTextScanner& body, char byte, Stage next);
     bool ReadRate();
 
     template <class Sink>

@@ -251,6 +251,13 @@ TEST_F(CuesmithShift, RatesThatGiveNoPercentageAreUsageErrors)
         {{"--rate-percent", "25", "23,976"}, "--rate-percent: '23,976' is not a valid floating point value"},
         {{"--rate-percent", "0", "25"}, "--rate-percent: Floating point division by zero"},
         {{"--rates", "0", "0", "in.sub", "out.sub"}, "--rates: Invalid floating point operation"},
+        // A rate must be above zero, also where no division fails.
+        {{"--rates", "25", "0", "in.sub", "out.sub"}, "--rates: '0' is not a frame rate above zero"},
+        {{"--rates", "-25", "25", "in.sub", "out.sub"}, "--rates: '-25' is not a frame rate above zero"},
+        {{"--rates", "25", "24000/0", "in.sub", "out.sub"}, "--rates: '24000/0' is not a frame rate above zero"},
+        {{"--rate-percent", "25", "0"}, "--rate-percent: '0' is not a frame rate above zero"},
+        {{"--rate-percent", "0/1", "25"}, "--rate-percent: '0/1' is not a frame rate above zero"},
+        {{"--fps", "0", "1s", "in.sub", "out.sub"}, "--fps: '0' is not a frame rate above zero"},
     };
     Write("in.sub", Subtitles);
     for (const auto& [arguments, message] : cases) {
@@ -320,27 +327,6 @@ TEST_F(CuesmithShift, FractionRatesAreExactWhereTheirDecimalNeighboursRoundOther
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Out, "-4.0959040959041%\n");
     EXPECT_EQ(Run({"--rate-percent", "30000/1001", "24000/1001"}).Out, "-20%\n");
-}
-
-TEST_F(CuesmithShift, RatesMustBeAboveZero)
-{
-    Write("in.sub", Subtitles);
-    const std::vector<std::pair<Arguments, std::string>> cases = {
-        {{"--rates", "25", "0", "in.sub", "out.sub"}, "--rates: '0' is not a frame rate above zero"},
-        {{"--rates", "-25", "25", "in.sub", "out.sub"}, "--rates: '-25' is not a frame rate above zero"},
-        {{"--rates", "25", "24000/0", "in.sub", "out.sub"}, "--rates: '24000/0' is not a frame rate above zero"},
-        {{"--rate-percent", "25", "0"}, "--rate-percent: '0' is not a frame rate above zero"},
-        {{"--rate-percent", "0/1", "25"}, "--rate-percent: '0/1' is not a frame rate above zero"},
-        {{"--fps", "0", "1s", "in.sub", "out.sub"}, "--fps: '0' is not a frame rate above zero"},
-    };
-    for (const auto& [arguments, message] : cases) {
-        SCOPED_TRACE(message);
-        const ProgramResult result = Run(arguments);
-        EXPECT_EQ(result.ExitStatus, 2);
-        EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Err, "cuesmith-shift: " + message + "\n" + TryHelp);
-    }
-    EXPECT_FALSE(Exists("out.sub"));
 }
 
 TEST_F(CuesmithShift, TimeShiftsAtTheFpsOrTheHeaderRate)

@@ -74,6 +74,7 @@ TEST_F(MakeOutput, TheHeaderLineTakesTheOutputRateOfARateConversionOnly)
 {
     home.Write("Documents/subs/header.txt", "{1}{1}25\r\n" + Film);
     home.Write("Documents/subs/Output.txt", "old");
+    window->FileListBoxInput->Update();
     ClickEntry(*window->FileListBoxInput, "header.txt");
     Type(*window->EditInFrame, "25");
     Type(*window->EditOutFrame, "23.976");
@@ -89,7 +90,9 @@ TEST_F(MakeOutput, TheHeaderLineTakesTheOutputRateOfARateConversionOnly)
     };
     for (const auto& [shift, expected] : typed) {
         SCOPED_TRACE(shift.toStdString());
+        QTest::mouseClick(window->EditAdd, Qt::LeftButton);
         Type(*window->EditAdd, shift);
+        ASSERT_EQ(window->EditAdd->text(), shift);
         boxes.Answer(IDYES);
         Press();
         EXPECT_EQ(home.Read("Documents/subs/Output.txt"), expected);
