@@ -64,9 +64,10 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
 
 const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
 {
-    // Nearly every tag is a few digits and a "}" within the block: reading them here, not through
-    // the scanner a byte at a time, more than doubles the speed of a large file. Nine digits always
-    // fit in 32 bits; anything longer or unusual goes through the scanner.
+    // Nearly every tag is a few digits and a "}" within the block. Reading them here rather than
+    // through the scanner a byte at a time makes the whole conversion of a 150 KiB file 1.5 times
+    // as fast (bench/workloads.sh, the window's conversion: 0.53 ms against 0.34 ms). Nine digits
+    // always fit in 32 bits; anything longer or unusual goes through the scanner.
     constexpr std::ptrdiff_t MaxPlainDigits = 9;
     const char* const limit = end - body > MaxPlainDigits ? body + MaxPlainDigits : end;
     std::int32_t frame = 0;
