@@ -374,6 +374,9 @@ TEST_F(CuesmithShift, RangeRetimesOnlyTheLinesThatStartInIt)
         EXPECT_EQ(result.Err, "");
         EXPECT_EQ(result.Out, expected);
     }
+    // After a byte-order mark without a header line, the first line is a subtitle line too.
+    EXPECT_EQ(Run({"--from", "1000", "25", "-", "-"}, "\xEF\xBB\xBF{1500}{1600}A\n{500}B\n").Out,
+              "\xEF\xBB\xBF{1525}{1625}A\n{500}B\n");
     EXPECT_EQ(Run({"--from", "3000", "-25", "-", "-"}, film).Out,
               film.substr(0, film.find("{3000}")) + "{2975}{3075}After\r\n");
     EXPECT_EQ(Run({"--until", "500", "--rates", "25", "50", "-", "-"}, film).Out.substr(0, 31),
