@@ -1,11 +1,12 @@
 #include "ShiftCommand.h"
 
 #include "Exceptions.h"
+#include "FrameRate.h"
 #include "OutputBatch.h"
 #include "ProgramTexts.h"
+#include "RetimePlan.h"
 #include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "ShiftRules.h"
+#include "ShiftPlan.h"
 
 #include <cerrno>
 #include <exception>
@@ -37,18 +38,29 @@ int Print(std::ostream& out, std::ostream& err, const std::string& text)
     return ExitSomeFailed;
 }
 
-std::string RatePercentOf(const FrameRates& rates, const std::string& option)
+// Whether the rate of a header line differs from the input rate by more than 0.01 %.
+bool HeaderDisagrees(const std::string& headerRateText, long double inputRate)
 {
-    try {
-        return RatePercentText(rates.In, rates.Out);
-    } catch (const Exception& failure) {
-        throw UsageError(option + ": " + failure.what());
-    }
+    const long double headerRate = ReadFrameRate(headerRateText, '.').Value();
+    const long double difference = headerRate > inputRate ? headerRate - inputRate : inputRate - headerRate;
+    return difference > inputRate / 10000;
 }
 
-std::string ShiftTextOf(const CommandLine& line)
+std::string DryRunReport(const std::string& name, const ConversionResult& result)
 {
-    return line.Rates ? RatePercentOf(*line.Rates, "--rates") : line.ShiftText;
+    std::string report = name + ": " + std::to_string(result.Counts.Rewritten) + " tags would be rewritten\n";
+    const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
+        if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
+    };
+    show("  first line: ", result.FirstChange);
+    show("  last line:  ", result.LastChange);
+    return report;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ignored;  // a path that cannot be looked at is left to the conversion to report
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 bool IsFolder(const std::string& path)
@@ -70,6 +82,8 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
             return {output, "is the input file; nothing was written"};
         }
         return {error.File == InOutFile::Output ? output : input, error.what()};
+    } catch (const ENoFrameRate&) {
+        return {input, "has no frame-rate header line such as {1}{1}25: give --fps RATE for the times"};
     } catch (const std::bad_alloc&) {
         return {input, EOutOfMemory().what()};
     } catch (const std::exception& error) {
@@ -81,7 +95,10 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
 // batch waits for the device once per group rather than twice per file.
 class Batch {
 public:
-    Batch(const CommandLine& line, const ShiftRule& rule, std::ostream& err) : line_(line), rule_(rule), err_(err) {}
+    Batch(const CommandLine& line, const RetimePlan& plan, std::ostream& out, std::ostream& err)
+        : line_(line), plan_(plan), out_(out), err_(err)
+    {
+    }
 
     // Converts input to output ("-" for the standard streams); the output is put in place by a
     // later commit. A refused or failed file is reported, and Finish then returns false.
@@ -93,10 +110,12 @@ public:
         if (written_.count(outputKey) != 0) {
             return Fail(name, output + " was written from another input in this run; not replaced");
         }
+        if (line_.DryRun) return DryRun(input, name, output, outputKey);
         const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
         try {
-            PreparedOutput prepared = converter_.PrepareFrames(InputOf(input), target, rule_);
-            waiting_.push_back({name, output, prepared.Counts});
+            PreparedOutput prepared = converter_.Prepare(InputOf(input), target, plan_);
+            WarnOfHeader(name, prepared.Result);
+            waiting_.push_back({name, output, prepared.Result.Counts});
             outputs_.Add(std::move(prepared.File));
         } catch (...) {
             return Fail(std::current_exception(), name, output);
@@ -129,10 +148,38 @@ private:
 
     void ConvertToStandardOutput(const std::string& input, const std::string& name)
     {
+        const FrameOutput target{"", 1};
         try {
-            ReportConverted(name, converter_.ConvertFrames(InputOf(input), FrameOutput{"", 1}, rule_));
+            Finished(name, converter_.Retime(InputOf(input), line_.DryRun ? nullptr : &target, plan_));
         } catch (...) {
             Fail(std::current_exception(), name, "standard output");
+        }
+    }
+
+    // Converts as usual, but neither creates nor replaces the output; refuses what a conversion would.
+    void DryRun(const std::string& input, const std::string& name, const std::string& output, const std::string& outputKey)
+    {
+        if (!line_.Force && Exists(output)) return Fail(output, "exists; use -f to replace it");
+        try {
+            Finished(name, converter_.Retime(InputOf(input), nullptr, plan_));
+        } catch (...) {
+            return Fail(std::current_exception(), name, output);
+        }
+        written_.insert(outputKey);
+    }
+
+    // Reports a conversion that needs no commit.
+    void Finished(const std::string& name, const ConversionResult& result)
+    {
+        WarnOfHeader(name, result);
+        ReportConverted(name, result.Counts);
+        if (line_.DryRun) out_ << DryRunReport(name, result) << std::flush;
+    }
+
+    void WarnOfHeader(const std::string& name, const ConversionResult& result)
+    {
+        if (line_.Rates && !result.HeaderRateText.empty() && HeaderDisagrees(result.HeaderRateText, InputRateOf(*line_.Rates))) {
+            Report(err_, name, "its header says " + result.HeaderRateText + " frames a second, not " + line_.Rates->In);
         }
     }
 
@@ -182,7 +229,8 @@ private:
     }
 
     const CommandLine& line_;
-    const ShiftRule& rule_;
+    const RetimePlan& plan_;
+    std::ostream& out_;
     std::ostream& err_;
     std::set<std::string> written_;
     FrameConverter converter_;
@@ -191,15 +239,18 @@ private:
     bool allConverted_ = true;
 };
 
-int Convert(const CommandLine& line, std::ostream& err)
+int Convert(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const std::string shiftText = ShiftTextOf(line);
-    const ShiftRule rule(shiftText);
-    if (!rule.IsValid()) {
-        throw UsageError("'" + shiftText +
-                         "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
+    const RetimePlan plan = PlanOf(line);
+    // What does not wait for a file's header rate is judged before any file is touched.
+    if (plan.Rate || !plan.NeedsRate()) {
+        try {
+            plan.Resolve(nullptr);
+        } catch (const Exception& failure) {
+            throw UsageError(failure.what());
+        }
     }
-    Batch batch(line, rule, err);
+    Batch batch(line, plan, out, err);
     if (!line.Folder) {
         batch.Convert(line.Inputs.front(), line.Output);
     } else if (!IsFolder(*line.Folder)) {
@@ -218,8 +269,8 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err)
     using Task = CommandLine::Task;
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());
     if (line.Request == Task::ShowVersion) return Print(out, err, VersionText());
-    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOf(*line.Rates, "--rate-percent") + "\n");
-    return Convert(line, err);
+    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOutput(*line.Rates) + "\n");
+    return Convert(line, out, err);
 }
 
 }  // namespace cuesmith

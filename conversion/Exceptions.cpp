@@ -39,4 +39,6 @@ EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
 
 EOverflow::EOverflow() : EMathError("Floating point overflow") {}
 
+EIntOverflow::EIntOverflow() : Exception("Integer overflow") {}
+
 }  // namespace cuesmith

@@ -68,4 +68,9 @@ struct EOverflow : EMathError {
     EOverflow();
 };
 
+// "Integer overflow": an exact frame computation whose result leaves the 64-bit range.
+struct EIntOverflow : Exception {
+    EIntOverflow();
+};
+
 }  // namespace cuesmith

@@ -123,7 +123,9 @@ void TFormCuesmith::BitBtn1Click()
     }
     {
         const BusyCursor busy;
-        converter_.ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), TextOf(*EditAdd));
+        const std::string shiftText = TextOf(*EditAdd);
+        converter_.ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), shiftText,
+                               RateConversionHeaderText(TextOf(*EditInFrame), TextOf(*EditOutFrame), shiftText));
     }
     FileListBoxOutput->Update();
     Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),

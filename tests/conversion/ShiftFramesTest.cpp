@@ -3,6 +3,7 @@
 #include "FileDescriptor.h"
 #include "InOutFailures.h"
 #include "InjectedFaults.h"
+#include "RetimePlan.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "TestFiles.h"
@@ -280,11 +281,11 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
         // Refused at the start, and at the end when the file appeared meanwhile.
         const FrameOutput refusing{other.string(), -1, ExistingOutput::Refuse};
         FrameConverter converter;
-        PreparedOutput prepared = converter.PrepareFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
+        PreparedOutput prepared = converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25")));
         WriteFile(other, "theirs");
         EXPECT_EQ(InOutErrorCodeOf([&] { prepared.File->Commit(); }), EEXIST);
         prepared.File.reset();
-        EXPECT_EQ(InOutErrorCodeOf([&] { converter.PrepareFrames(FrameInput{input.string()}, refusing, ShiftRule("25")); }), EEXIST);
+        EXPECT_EQ(InOutErrorCodeOf([&] { converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25"))); }), EEXIST);
         EXPECT_EQ(ReadFile(other), "theirs");
         fs::remove(other);
         ConvertFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
