@@ -9,7 +9,8 @@
 #include "MessageBoxFlags.h"
 #include "PathJoin.h"
 #include "ShiftFrames.h"
-#include "ShiftRules.h"
+#include "RatePercent.h"
+#include "ShiftText.h"
 #include "TApplication.h"
 #include "Unit2.h"
 
