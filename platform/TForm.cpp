@@ -2,6 +2,7 @@
 
 #include "EventHandler.h"
 #include "LinkedControl.h"
+#include "LoadedControl.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -70,6 +71,10 @@ void TForm::Loaded()
         if (auto* linked = dynamic_cast<LinkedControl*>(control)) linked->ResolveLinks(*this);
     }
     RunHandler([this] { emit OnCreate(); });
+    loading_ = false;
+    for (auto* control : findChildren<QWidget*>()) {
+        if (auto* loaded = dynamic_cast<LoadedControl*>(control)) RunHandler([loaded] { loaded->Loaded(); });
+    }
 }
 
 void TForm::ShowModal()

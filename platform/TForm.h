@@ -8,8 +8,9 @@ namespace cuesmith {
 enum TCloseAction { caNone, caHide, caFree };
 
 // Base of the program's forms. A form's constructor loads its description (setupUi), connects its
-// handlers and then calls Loaded, which applies the form settings, links the controls and runs the
-// OnCreate handler; a failure there goes to the error report and the form is still usable.
+// handlers and then calls Loaded, which applies the form settings, links the controls, runs the
+// OnCreate handler (a failure there goes to the error report and the form is still usable) and
+// then lets the controls show what they were set to.
 //
 // Form settings, set in the description: BorderStyle, Position, FontName and FontHeight (pixels,
 // negative, as in "-11"). Enter clicks the focused push button, else the default one; Esc clicks
@@ -42,6 +43,9 @@ public:
     // Shows the form application-modal and returns once it is hidden or freed.
     void ShowModal();
 
+    // From construction until Loaded has run the creation handler.
+    bool IsLoading() const { return loading_; }
+
 signals:
     void OnCreate();
     void OnClose(cuesmith::TCloseAction& action);
@@ -63,6 +67,7 @@ private:
     TPosition position_ = poDesigned;
     QString fontName_;
     int fontHeight_ = 0;
+    bool loading_ = true;
 };
 
 }  // namespace cuesmith

@@ -5,7 +5,7 @@
 #include "DocumentsFolder.h"
 #include "EventHandler.h"
 #include "Exceptions.h"
-#include "LocalPath.h"
+#include "FileExists.h"
 #include "MessageBoxFlags.h"
 #include "PathJoin.h"
 #include "ShiftFrames.h"
@@ -13,15 +13,17 @@
 #include "TApplication.h"
 #include "Unit2.h"
 
+#include <QFile>
+
 namespace cuesmith {
 
 TFormCuesmith* FormCuesmith = nullptr;
 
 namespace {
 
-// The paths of the last "Make output", kept until the program ends.
-QString InputPath;
-QString OutputPath;
+// The paths of the last "Make output" as the file system's bytes, kept until the program ends.
+QByteArray InputPath;
+QByteArray OutputPath;
 
 std::string TextOf(const QLineEdit& field)
 {
@@ -109,8 +111,8 @@ void TFormCuesmith::Edit1MouseDown()
 
 void TFormCuesmith::BitBtn1Click()
 {
-    InputPath = FileListBoxInput->FileName();
-    OutputPath = JoinPath(DirectoryListBoxOutput->Directory(), Edit1->text());
+    InputPath = FileListBoxInput->LocalFileName();
+    OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
     if (!FileExists(InputPath)) {
         Application.MessageBox(QStringLiteral("Input-file not found"), QStringLiteral("File not found"),
                                MB_OK | MB_ICONWARNING);
@@ -123,7 +125,7 @@ void TFormCuesmith::BitBtn1Click()
     }
     {
         const BusyCursor busy;
-        ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), TextOf(*EditAdd));
+        ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), TextOf(*EditAdd));
     }
     FileListBoxOutput->Update();
     Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),
@@ -132,7 +134,7 @@ void TFormCuesmith::BitBtn1Click()
 
 void TFormCuesmith::DirectoryListBoxInputChange()
 {
-    DirectoryListBoxOutput->SetDirectory(DirectoryListBoxInput->Directory());
+    DirectoryListBoxOutput->SetLocalDirectory(DirectoryListBoxInput->LocalDirectory());
 }
 
 void TFormCuesmith::FilterComboBox1Change()
@@ -142,7 +144,17 @@ void TFormCuesmith::FilterComboBox1Change()
 
 void TFormCuesmith::FileListBoxOutputClick()
 {
-    Edit1->setText(FileListBoxOutput->ItemName(FileListBoxOutput->ItemIndex()));
+    const int index = FileListBoxOutput->ItemIndex();
+    pickedOutput_ = {FileListBoxOutput->LocalItemName(index), FileListBoxOutput->ItemName(index)};
+    Edit1->setText(pickedOutput_.Shown);
+}
+
+// While the field shows a name picked from the output list, that file's own bytes: its shown
+// text may have replaced bytes that are no UTF-8.
+QByteArray TFormCuesmith::OutputName() const
+{
+    if (Edit1->text() == pickedOutput_.Shown) return pickedOutput_.Bytes;
+    return QFile::encodeName(Edit1->text());
 }
 
 void TFormCuesmith::btnAboutClick()

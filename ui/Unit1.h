@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderEntries.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
 
@@ -28,6 +29,9 @@ public:
 
 private:
     void RateFieldChanged(const TEdit& field);
+    QByteArray OutputName() const;
+
+    LocalName pickedOutput_;
 };
 
 extern TFormCuesmith* FormCuesmith;
