@@ -89,6 +89,17 @@ QString TFileListBox::FileName() const
     return ShownName(LocalFileName());
 }
 
+bool TFileListBox::SelectLocalName(const QByteArray& name)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (LocalItemName(i) != name) continue;
+        setCurrentRow(i);
+        scrollToItem(item(i));
+        return true;
+    }
+    return false;
+}
+
 void TFileListBox::Update()
 {
     stale_ = false;

@@ -46,6 +46,10 @@ public:
     QByteArray LocalFileName() const;
     QString FileName() const;
 
+    // Selects the file of that name (the file system's bytes) as a user's click would; false when
+    // the list does not show it.
+    bool SelectLocalName(const QByteArray& name);
+
     // Re-reads the folder; afterwards no file is selected.
     void Update();
 

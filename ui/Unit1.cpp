@@ -6,6 +6,7 @@
 #include "EventHandler.h"
 #include "Exceptions.h"
 #include "FileExists.h"
+#include "FolderEntries.h"
 #include "MessageBoxFlags.h"
 #include "PathJoin.h"
 #include "ShiftFrames.h"
@@ -52,6 +53,7 @@ TFormCuesmith::TFormCuesmith(QWidget* owner) : TForm(owner)
     ConnectHandler(FilterComboBox1, &TFilterComboBox::OnChange, this, &TFormCuesmith::FilterComboBox1Change);
     ConnectHandler(FileListBoxOutput, &TFileListBox::OnClick, this, &TFormCuesmith::FileListBoxOutputClick);
     ConnectHandler(btnAbout, &QPushButton::clicked, this, &TFormCuesmith::btnAboutClick);
+    ConnectHandler(this, &TForm::OnDropFile, this, &TFormCuesmith::FormDropFile);
     Loaded();
 }
 
@@ -161,6 +163,21 @@ void TFormCuesmith::btnAboutClick()
 {
     FormAbout = new TFormAbout(this);
     FormAbout->ShowModal();
+}
+
+// A dropped folder opens in the input folder list. A dropped file moves the input pickers to its
+// folder and is selected there, a file type that lists it picked when the one shown does not: each
+// step as the user's own, so that the output side follows.
+void TFormCuesmith::FormDropFile(const QByteArray& path)
+{
+    if (FolderExists(path)) {
+        DirectoryListBoxInput->SetLocalDirectory(path);
+        return;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    DirectoryListBoxInput->SetLocalDirectory(slash == 0 ? QByteArray("/") : path.left(slash));
+    if (FilterComboBox1->PickEntryFor(ShownName(name))) FileListBoxInput->SelectLocalName(name);
 }
 
 }  // namespace cuesmith

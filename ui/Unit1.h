@@ -26,6 +26,7 @@ public:
     void FilterComboBox1Change();
     void FileListBoxOutputClick();
     void btnAboutClick();
+    void FormDropFile(const QByteArray& path);
 
 private:
     void RateFieldChanged(const TEdit& field);
