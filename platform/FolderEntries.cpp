@@ -1,7 +1,5 @@
 #include "FolderEntries.h"
 
-#include "NameOrder.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -48,10 +46,44 @@ mode_t KindOf(DIR* stream, const dirent& entry)
     }
 }
 
-bool ShownBefore(const LocalName& left, const LocalName& right)
+// The order in which the lists show names: letters compared in either case, ties broken by case
+// and then by bytes, so that the order is total. Each name is folded once, not at every
+// comparison, which made sorting a large folder slow.
+struct SortedName {
+    QString Folded;
+    LocalName Name;
+
+    bool operator<(const SortedName& other) const
+    {
+        if (Folded != other.Folded) return Folded < other.Folded;
+        if (Name.Shown != other.Name.Shown) return Name.Shown < other.Name.Shown;
+        return Name.Bytes < other.Name.Bytes;
+    }
+};
+
+QList<LocalName> Sorted(QList<SortedName>& names)
 {
-    if (left.Shown != right.Shown) return NameBefore(left.Shown, right.Shown);
-    return left.Bytes < right.Bytes;
+    std::sort(names.begin(), names.end());
+    QList<LocalName> sorted;
+    sorted.reserve(names.size());
+    for (SortedName& name : names) sorted.append(std::move(name.Name));
+    return sorted;
+}
+
+// The entries of one kind (S_IFDIR, S_IFREG) whose shown names are wanted; only those are sorted.
+template <class Wanted>
+QList<LocalName> Read(const QByteArray& folder, mode_t kind, const Wanted& wanted)
+{
+    const OpenFolder open(folder);
+    if (!open.Stream()) return {};
+    QList<SortedName> names;
+    while (const dirent* entry = readdir(open.Stream())) {
+        if (entry->d_name[0] == '.' || KindOf(open.Stream(), *entry) != kind) continue;
+        const QByteArray bytes(entry->d_name);
+        const QString shown = ShownName(bytes);
+        if (wanted(shown)) names.append({shown.toCaseFolded(), {bytes, shown}});
+    }
+    return Sorted(names);
 }
 
 }  // namespace
@@ -61,21 +93,14 @@ QString ShownName(const QByteArray& bytes)
     return QFile::decodeName(bytes);
 }
 
-FolderEntries ReadFolder(const QByteArray& folder)
+QList<LocalName> ReadSubfolders(const QByteArray& folder)
 {
-    FolderEntries entries;
-    const OpenFolder open(folder);
-    if (!open.Stream()) return entries;
-    while (const dirent* entry = readdir(open.Stream())) {
-        if (entry->d_name[0] == '.') continue;
-        const mode_t kind = KindOf(open.Stream(), *entry);
-        if (kind != S_IFDIR && kind != S_IFREG) continue;
-        const QByteArray bytes(entry->d_name);
-        (kind == S_IFDIR ? entries.Folders : entries.Files).append({bytes, ShownName(bytes)});
-    }
-    std::sort(entries.Folders.begin(), entries.Folders.end(), ShownBefore);
-    std::sort(entries.Files.begin(), entries.Files.end(), ShownBefore);
-    return entries;
+    return Read(folder, S_IFDIR, [](const QString&) { return true; });
+}
+
+QList<LocalName> ReadFiles(const QByteArray& folder, const FileMask& mask)
+{
+    return Read(folder, S_IFREG, [&mask](const QString& shown) { return mask.Matches(shown); });
 }
 
 }  // namespace cuesmith

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileMask.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -14,15 +16,11 @@ struct LocalName {
     QString Shown;
 };
 
-// The visible entries of a folder (names not starting with "."), each kind sorted by shown name:
-// its subfolders and its ordinary files, links counting as what they point to. An unreadable
-// folder has none.
-struct FolderEntries {
-    QList<LocalName> Folders;
-    QList<LocalName> Files;
-};
-
-FolderEntries ReadFolder(const QByteArray& folder);
+// The visible entries of a folder (names not starting with "."), sorted by shown name, links
+// counting as what they point to: its subfolders, or its ordinary files whose names the mask
+// matches. An unreadable folder has none.
+QList<LocalName> ReadSubfolders(const QByteArray& folder);
+QList<LocalName> ReadFiles(const QByteArray& folder, const FileMask& mask);
 
 // The text the lists show for a name or path of the file system.
 QString ShownName(const QByteArray& bytes);

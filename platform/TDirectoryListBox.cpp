@@ -116,7 +116,7 @@ void TDirectoryListBox::BuildList()
     }
     setCurrentRow(count() - 1);
 
-    for (const LocalName& subfolder : ReadFolder(directory_).Folders) {
+    for (const LocalName& subfolder : ReadSubfolders(directory_)) {
         auto* entry = new QListWidgetItem(closed, subfolder.Shown, this);
         entry->setData(PathRole, JoinPath(directory_, subfolder.Bytes));
         entry->setData(ListItemDelegate::IndentRole, level);

@@ -103,13 +103,17 @@ bool TFileListBox::SelectLocalName(const QByteArray& name)
 void TFileListBox::Update()
 {
     stale_ = false;
+    QStringList shown;
+    QList<QByteArray> bytes;
+    for (const LocalName& file : ReadFiles(directory_, matcher_)) {
+        shown.append(file.Shown);
+        bytes.append(file.Bytes);
+    }
     reading_ = true;
     clear();
-    for (const LocalName& file : ReadFolder(directory_).Files) {
-        if (!matcher_.Matches(file.Shown)) continue;
-        auto* entry = new QListWidgetItem(file.Shown, this);
-        entry->setData(LocalNameRole, file.Bytes);
-    }
+    // All rows in one insertion: one at a time, a large folder took the view several times longer.
+    addItems(shown);
+    for (int i = 0; i < count(); ++i) item(i)->setData(LocalNameRole, bytes[i]);
     reading_ = false;
 }
 
