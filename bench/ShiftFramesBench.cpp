@@ -2,7 +2,9 @@
 //   cuesmith_bench compare INPUT FOLDER        copy, offset shift and percentage shift of INPUT,
 //                                             each written to FOLDER/out.sub, best of five rounds
 //   cuesmith_bench shift INPUT OUTPUT SHIFT    one conversion
-// Both print the peak resident memory of the process.
+//   cuesmith_bench window INPUT FOLDER ROUNDS  the window's conversions of INPUT, one converter for
+//                                             all, against the copy, in turn; medians
+// compare and shift print the peak resident memory of the process.
 
 #include "Exceptions.h"
 #include "PosixFile.h"
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -19,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -28,17 +32,24 @@ constexpr std::size_t BlockSize = std::size_t{1} << 20;
 // The three runs take turns, so that a slow spell of a shared machine does not fall on one alone.
 constexpr int Rounds = 5;
 
-void CopyFile(const std::string& inputPath, const std::string& outputPath)
-{
-    FileDescriptor input = OpenFile(inputPath, O_RDONLY);
-    SafeOutputFile output(outputPath, FileStatus(input.Get()));
-    const std::unique_ptr<char[]> block(new char[BlockSize]);
-    while (const std::size_t size = ReadBlock(input.Get(), block.get(), BlockSize)) {
-        WriteAll(output.Descriptor(), block.get(), size);
+// A copy that takes the care of a conversion's output (temporary file, sync, rename), with one
+// block for all its copies.
+class CarefulCopy {
+public:
+    void operator()(const std::string& inputPath, const std::string& outputPath)
+    {
+        FileDescriptor input = OpenFile(inputPath, O_RDONLY);
+        SafeOutputFile output(outputPath, FileStatus(input.Get()));
+        while (const std::size_t size = ReadBlock(input.Get(), block_.get(), BlockSize)) {
+            WriteAll(output.Descriptor(), block_.get(), size);
+        }
+        input.Close();
+        output.Commit();
     }
-    input.Close();
-    output.Commit();
-}
+
+private:
+    const std::unique_ptr<char[]> block_{new char[BlockSize]};
+};
 
 double Seconds(const std::function<void()>& run)
 {
@@ -59,10 +70,11 @@ int Compare(const std::string& input, const std::string& folder)
     const std::string output = folder + "/out.sub";
     const double megabytes = static_cast<double>(FileStatus(OpenFile(input, O_RDONLY).Get()).st_size) / 1e6;
     const std::string shifts[] = {"25", "-4.096%"};
+    CarefulCopy copyFile;
     double copy = std::numeric_limits<double>::infinity();
     double shifted[2] = {copy, copy};
     for (int round = 0; round < Rounds; ++round) {
-        copy = std::min(copy, Seconds([&] { CopyFile(input, output); }));
+        copy = std::min(copy, Seconds([&] { copyFile(input, output); }));
         for (int i = 0; i < 2; ++i) shifted[i] = std::min(shifted[i], Seconds([&] { ShiftFrames(input, output, shifts[i]); }));
     }
     std::printf("%-22s %8.0f MB/s\n", "copy", megabytes / copy);
@@ -71,6 +83,31 @@ int Compare(const std::string& input, const std::string& folder)
                     copy / shifted[i]);
     }
     PrintPeakMemory();
+    return 0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int Window(const std::string& input, const std::string& folder, int rounds)
+{
+    const std::string output = folder + "/window.sub";
+    CarefulCopy copyFile;
+    FrameConverter converter;
+    std::vector<double> copies;
+    std::vector<double> shifts;
+    for (int round = 0; round < rounds; ++round) {
+        copies.push_back(Seconds([&] { copyFile(input, output); }));
+        shifts.push_back(Seconds([&] { converter.ShiftFrames(input, output, "25"); }));
+    }
+    const double copy = Median(copies);
+    const double shifted = Median(shifts);
+    std::printf("%-34s %-18s %8.2f ms\n", "", "careful copy", copy * 1e3);
+    std::printf("%-34s %-18s %8.2f ms   %.2fx\n", "", "ShiftFrames", shifted * 1e3, shifted / copy);
     return 0;
 }
 
@@ -89,10 +126,11 @@ int main(int argc, char** argv)
     try {
         if (argc == 4 && std::strcmp(argv[1], "compare") == 0) return Compare(argv[2], argv[3]);
         if (argc == 5 && std::strcmp(argv[1], "shift") == 0) return ShiftOnce(argv[2], argv[3], argv[4]);
+        if (argc == 5 && std::strcmp(argv[1], "window") == 0) return Window(argv[2], argv[3], std::atoi(argv[4]));
     } catch (const cuesmith::Exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: %s compare INPUT FOLDER | shift INPUT OUTPUT SHIFT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s compare INPUT FOLDER | shift INPUT OUTPUT SHIFT | window INPUT FOLDER ROUNDS\n", argv[0]);
     return 2;
 }

@@ -8,7 +8,7 @@ namespace cuesmith {
 
 void AdoptProcessLocale()
 {
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "");
     const char* point = std::localeconv()->decimal_point;
     // The number texts are byte strings: only a single ASCII character can serve, as in the window.
     const bool singleAscii = point != nullptr && point[0] != '\0' && point[1] == '\0' &&

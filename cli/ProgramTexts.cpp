@@ -1,5 +1,7 @@
 #include "ProgramTexts.h"
 
+#include "CuesmithVersion.h"
+
 namespace cuesmith {
 
 std::string UsageText()

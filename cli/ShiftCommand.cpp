@@ -78,7 +78,7 @@ public:
             }
         }
         try {
-            const TagCounts counts = ConvertFrames(InputOf(input), OutputOf(output), rule_);
+            const TagCounts counts = converter_.ConvertFrames(InputOf(input), OutputOf(output), rule_);
             if (output != "-") written_.insert(outputKey);
             if (line_.Verbose) {
                 Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
@@ -123,6 +123,7 @@ private:
     const ShiftRule& rule_;
     std::ostream& err_;
     std::set<std::string> written_;
+    FrameConverter converter_;
 };
 
 int Convert(const CommandLine& line, std::ostream& err)

@@ -1,25 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 namespace cuesmith {
 
-// Where a rewrite puts its output bytes. The rewriter fills a block that the sink lends and hands it
-// back whole; the sink may still be writing that block out while the rewriter fills the next one,
-// which is why the sink, not the rewriter, owns the blocks.
+// Where a rewrite puts its output bytes: the rewriter fills the block that the sink lends and hands
+// back the filled part, so that text between tags is copied once, straight into the output.
 class ByteSink {
 public:
-    // A block holds BlockSize + BlockSlack bytes. The rewriter hands a block back once it has
-    // filled BlockSize bytes or more: the slack is room for what its last step wrote past that, and
-    // for whole-word stores that overshoot what they mean to write.
-    static constexpr std::size_t BlockSize = std::size_t{1} << 20;
-    static constexpr std::size_t BlockSlack = 128;
-
-    // The block to fill next; it is the rewriter's until it is handed back with Take.
-    virtual char* Block() = 0;
+    // The block to fill next; it is the rewriter's until it is handed back with Take. Never
+    // smaller than MinBlockSize.
+    virtual std::span<char> Block() = 0;
 
     // Takes the first size bytes of the block lent last.
     virtual void Take(std::size_t size) = 0;
+
+    // Room for the longest rewritten tag: "{", a 64-bit number with its sign, "}".
+    static constexpr std::size_t MinBlockSize = 22;
 
 protected:
     ~ByteSink() = default;

@@ -27,21 +27,6 @@ std::size_t ReadBlock(int descriptor, char* data, std::size_t size)
     }
 }
 
-std::size_t ReadBlockAt(int descriptor, char* data, std::size_t size, off_t offset)
-{
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t part = ::pread(descriptor, data + got, size - got, offset + static_cast<off_t>(got));
-        if (part == 0) break;
-        if (part < 0) {
-            if (errno == EINTR) continue;
-            ThrowInOutError(errno);
-        }
-        got += static_cast<std::size_t>(part);
-    }
-    return got;
-}
-
 void WriteAll(int descriptor, const char* data, std::size_t size)
 {
     while (size > 0) {

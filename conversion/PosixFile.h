@@ -16,10 +16,6 @@ FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode = 0);
 // Reads up to size bytes, retrying when interrupted; returns 0 only at the end of the file.
 std::size_t ReadBlock(int descriptor, char* data, std::size_t size);
 
-// Reads size bytes from the given offset of a regular file, fewer only at the end of the file;
-// the descriptor's own offset stays where it is.
-std::size_t ReadBlockAt(int descriptor, char* data, std::size_t size, off_t offset);
-
 // Writes all size bytes, going on after short writes and interruptions.
 void WriteAll(int descriptor, const char* data, std::size_t size);
 

@@ -1,7 +1,5 @@
 #include "ShiftFrames.h"
 
-#include "AlternateBlockRewrite.h"
-#include "BlockReader.h"
 #include "BlockWriter.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
@@ -11,37 +9,31 @@
 #include "TagRewriter.h"
 
 #include <fcntl.h>
-#include <span>
 
 namespace cuesmith {
 
 namespace {
 
-constexpr std::size_t InputBlockSize = std::size_t{1} << 20;
 constexpr int SameFileCode = 32;
-
-// fromStart: whether the input is read from its first byte, which lets the rewrite split it.
-TagCounts Rewrite(int input, int output, const ShiftRule& rule, bool fromStart)
-{
-    if (fromStart) {
-        if (const auto counts = RewriteInAlternateBlocks(input, output, rule, InputBlockSize)) return *counts;
-    }
-    BlockReader reader(input, InputBlockSize);
-    BlockWriter writer(output);
-    TagRewriter rewriter(rule, writer);
-    while (!rewriter.Ended()) {
-        const std::span<const char> block = reader.Next();
-        if (block.empty()) break;
-        rewriter.Feed(block.data(), block.size());
-    }
-    rewriter.Finish();
-    writer.Finish();
-    return rewriter.Counts();
-}
 
 }  // namespace
 
-TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+FrameConverter::FrameConverter() : inputBlock_(new char[BlockSize]), outputBlock_(new char[BlockSize]) {}
+
+TagCounts FrameConverter::Rewrite(int input, int output, const ShiftRule& rule)
+{
+    BlockWriter writer(output, {outputBlock_.get(), BlockSize});
+    TagRewriter rewriter(rule, writer);
+    while (!rewriter.Ended()) {
+        const std::size_t size = ReadBlock(input, inputBlock_.get(), BlockSize);
+        if (size == 0) break;
+        rewriter.Feed(inputBlock_.get(), size);
+    }
+    rewriter.Finish();
+    return rewriter.Counts();
+}
+
+TagCounts FrameConverter::ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
 {
     FileDescriptor ownedInput;
     if (input.Descriptor == -1) ownedInput = OpenFile(input.Path, O_RDONLY);
@@ -52,22 +44,32 @@ TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, cons
         // Appending the input to itself would never reach its end.
         const struct stat outputStatus = FileStatus(output.Descriptor);
         if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, inputStatus)) throw EInOutError(SameFileCode);
-        const TagCounts counts = Rewrite(inputDescriptor, output.Descriptor, rule, ownedInput.IsOpen());
+        const TagCounts counts = Rewrite(inputDescriptor, output.Descriptor, rule);
         if (ownedInput.IsOpen()) ownedInput.Close();
         return counts;
     }
 
     SafeOutputFile file(output.Path, inputStatus);
-    const TagCounts counts = Rewrite(inputDescriptor, file.Descriptor(), rule, ownedInput.IsOpen());
+    const TagCounts counts = Rewrite(inputDescriptor, file.Descriptor(), rule);
     if (ownedInput.IsOpen()) ownedInput.Close();
     file.Commit();
     return counts;
 }
 
-void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
+void FrameConverter::ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
 {
     const ShiftRule rule(shiftText);
     ConvertFrames(FrameInput{inputPath}, FrameOutput{outputPath}, rule);
+}
+
+TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
+{
+    return FrameConverter().ConvertFrames(input, output, rule);
+}
+
+void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)
+{
+    FrameConverter().ShiftFrames(inputPath, outputPath, shiftText);
 }
 
 }  // namespace cuesmith

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace cuesmith {
@@ -28,13 +30,36 @@ struct FrameOutput {
     int Descriptor = -1;
 };
 
-// Copies the input to the output byte for byte up to the input's end or its first byte 26, with the
-// body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is an
-// integer text. Throws EInOutError on an I/O failure (code 32 when the output is the input file
-// itself), EOverflow or EInvalidOp when a percentage takes a frame number out of range.
+// Converts files one after another with the same two blocks, so that a batch or a window that
+// converts many files takes its memory once and not once per file.
+class FrameConverter {
+public:
+    FrameConverter();
+
+    // Copies the input to the output byte for byte up to the input's end or its first byte 26, with
+    // the body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is
+    // an integer text. Throws EInOutError on an I/O failure (code 32 when the output is the input
+    // file itself), EOverflow or EInvalidOp when a percentage takes a frame number out of range.
+    TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
+
+    // ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once.
+    void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
+
+    // As large as a whole subtitle file, and small enough to come from the heap rather than from a
+    // mapping of its own.
+    static constexpr std::size_t BlockSize = std::size_t{64} << 10;
+
+private:
+    TagCounts Rewrite(int input, int output, const ShiftRule& rule);
+
+    const std::unique_ptr<char[]> inputBlock_;
+    const std::unique_ptr<char[]> outputBlock_;
+};
+
+// FrameConverter::ConvertFrames with blocks of its own.
 TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
 
-// ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once.
+// FrameConverter::ShiftFrames with blocks of its own.
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
 
 }  // namespace cuesmith

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace cuesmith {
@@ -14,26 +15,35 @@ namespace cuesmith {
 //   "" "%" "5%%" "1e3" "12a"   invalid: no frame number is changed
 class ShiftRule {
 public:
-    enum class Form { Invalid, Offset, Percentage };
-
     explicit ShiftRule(const std::string& shiftText);
 
-    Form GetForm() const { return form_; }
     bool IsValid() const { return form_ != Form::Invalid; }
 
-    // The shifted frame number of a valid rule. An offset sum wraps around in 32 bits; a percentage
-    // product is rounded to the nearest integer, ties to even, and throws EOverflow when it leaves
-    // the extended range or EInvalidOp when the rounded value leaves the 64-bit range.
-    std::int64_t Apply(std::int32_t frame) const
+    // The new frame number, or nothing when the rule leaves the frame as it stands (an invalid
+    // rule leaves every frame). An offset sum wraps around in 32 bits; a percentage product is
+    // rounded to the nearest integer, ties to even, and throws EOverflow when it leaves the
+    // extended range or EInvalidOp when the rounded value leaves the 64-bit range.
+    std::optional<std::int64_t> Apply(std::int32_t frame) const
     {
-        return form_ == Form::Offset ? AddOffset(frame) : Scale(frame);
+        switch (form_) {
+        case Form::Offset:
+            return AddOffset(frame);
+        case Form::Percentage:
+            return Scale(frame);
+        case Form::Invalid:
+            break;
+        }
+        return std::nullopt;
     }
 
-    // Apply of the offset form, and of the percentage form, for callers that know the form already.
+private:
+    enum class Form { Invalid, Offset, Percentage };
+
     std::int32_t AddOffset(std::int32_t frame) const
     {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(frame) + static_cast<std::uint32_t>(offset_));
     }
+
     std::int64_t Scale(std::int32_t frame) const
     {
         const long double product = factor_ * static_cast<long double>(frame);
@@ -47,7 +57,6 @@ public:
         return std::llrint(product);
     }
 
-private:
     // Throws EOverflow for a product outside the extended range, EInvalidOp for any other.
     [[noreturn]] static void ThrowOutOfRange(long double product);
 

@@ -17,10 +17,9 @@ bool IsValidShift(const std::string& shiftText)
 std::string ApplyShift(const std::string& shiftText, const std::string& tagBody)
 {
     const ShiftRule rule(shiftText);
-    if (!rule.IsValid()) return tagBody;
     const auto frame = TryStrToInt(tagBody);
-    if (!frame) return tagBody;
-    return IntToStr(rule.Apply(*frame));
+    const auto shifted = frame ? rule.Apply(*frame) : std::nullopt;
+    return shifted ? IntToStr(*shifted) : tagBody;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace cuesmith {
 
@@ -38,10 +39,7 @@ private:
     enum class State { Text, Body, NotANumber };
 
     const char* CopyText(const char* begin, const char* end);
-    template <ShiftRule::Form RuleForm>
-    const char* CopyText(const char* begin, const char* end);
-    const char* OpenTag(const char* body, const char* end);
-    const char* RewriteShortPlainTag(const char* body, const char* end);
+    const char* RewritePlainTag(const char* body, const char* end);
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
@@ -52,8 +50,8 @@ private:
 
     const ShiftRule& rule_;
     ByteSink& sink_;
-    char* output_;
-    std::size_t outputSize_ = 0;
+    std::span<char> block_;
+    std::size_t filled_ = 0;
     IntegerTextScanner scanner_;
     State state_ = State::Text;
     bool ended_ = false;

@@ -127,7 +127,7 @@ void TFormCuesmith::BitBtn1Click()
     }
     {
         const BusyCursor busy;
-        ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), TextOf(*EditAdd));
+        converter_.ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), TextOf(*EditAdd));
     }
     FileListBoxOutput->Update();
     Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FolderEntries.h"
+#include "ShiftFrames.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
 
@@ -33,6 +34,8 @@ private:
     QByteArray OutputName() const;
 
     LocalName pickedOutput_;
+    // Every "Make output" converts with the same blocks.
+    FrameConverter converter_;
 };
 
 extern TFormCuesmith* FormCuesmith;

@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     using namespace cuesmith;
     Application.Initialize(argc, argv);
+    // The task bar and the error report say 2.0 while the window says 2.3: that is intended.
     Application.SetTitle(QStringLiteral("Cuesmith 2.0"));
     QApplication::setWindowIcon(ProgramIcon());
     // The name of the desktop entry, so that desktops match the windows to it.

@@ -1,4 +1,5 @@
 // cuesmith-shift end to end: the built program run on fixture files in a fresh folder.
+#include "CuesmithVersion.h"
 #include "ProgramRun.h"
 
 #include <gtest/gtest.h>

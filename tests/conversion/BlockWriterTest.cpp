@@ -17,19 +17,19 @@
 namespace cuesmith {
 namespace {
 
-// Hands the bytes to the writer in blocks of the given sizes, each filled into the block it lends.
+// Hands the bytes to the writer in parts of the given sizes, each filled into the block it lends.
 void TakeInBlocks(BlockWriter& writer, const std::string& bytes, const std::vector<std::size_t>& sizes)
 {
     std::size_t at = 0;
     for (const std::size_t size : sizes) {
-        std::memcpy(writer.Block(), bytes.data() + at, size);
+        std::memcpy(writer.Block().data(), bytes.data() + at, size);
         writer.Take(size);
         at += size;
     }
 }
 
-const std::vector<std::size_t> Sizes = {ByteSink::BlockSize, 17, ByteSink::BlockSize + ByteSink::BlockSlack, 0,
-                                        ByteSink::BlockSize / 3};
+constexpr std::size_t BlockSize = 4096;
+const std::vector<std::size_t> Sizes = {BlockSize, 17, 0, BlockSize / 3, BlockSize};
 
 std::size_t Sum(const std::vector<std::size_t>& sizes)
 {
@@ -40,15 +40,14 @@ std::size_t Sum(const std::vector<std::size_t>& sizes)
 
 TEST(BlockWriter, WritesTheBlocksOfARegularFileInOrder)
 {
-    // The first block is written at once, the later ones behind.
     const TemporaryFolder folder;
     const std::string bytes = NumberedBytes(Sum(Sizes));
     const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(descriptor, 0);
+    std::vector<char> block(BlockSize);
     {
-        BlockWriter writer(descriptor);
+        BlockWriter writer(descriptor, block);
         TakeInBlocks(writer, bytes, Sizes);
-        writer.Finish();
     }
     ::close(descriptor);
     EXPECT_TRUE(ReadFile(folder.Path() / "out") == bytes);
@@ -64,10 +63,10 @@ TEST(BlockWriter, WritesTheBlocksOfAPipeInOrder)
         for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
     });
     const std::string bytes = NumberedBytes(Sum(Sizes));
+    std::vector<char> block(BlockSize);
     {
-        BlockWriter writer(ends[1]);
+        BlockWriter writer(ends[1], block);
         TakeInBlocks(writer, bytes, Sizes);
-        writer.Finish();
     }
     ::close(ends[1]);
     reader.join();
@@ -99,25 +98,21 @@ private:
     void (*previousHandler_)(int);
 };
 
-TEST(BlockWriter, FailedWriteBehindIsThrownByTheNextTakeOrFinish)
+TEST(BlockWriter, FailedWriteIsThrownByItsTake)
 {
     const TemporaryFolder folder;
-    const std::string bytes = NumberedBytes(3 * ByteSink::BlockSize);
-    for (const bool finishing : {false, true}) {
-        SCOPED_TRACE(finishing ? "Finish" : "Take");
-        const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(descriptor, 0);
-        {
-            const FileSizeLimit limit(ByteSink::BlockSize + ByteSink::BlockSize / 2);
-            BlockWriter writer(descriptor);
-            // The first block is written at once and fits; the second, written behind, does not.
-            TakeInBlocks(writer, bytes, {ByteSink::BlockSize, ByteSink::BlockSize});
-            EXPECT_EQ(InOutErrorCodeOf([&] { finishing ? writer.Finish() : writer.Take(0); }), EFBIG);
-            // Later calls fail the same way.
-            EXPECT_EQ(InOutErrorCodeOf([&] { writer.Finish(); }), EFBIG);
-        }
-        ::close(descriptor);
+    const std::string bytes = NumberedBytes(2 * BlockSize);
+    const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(descriptor, 0);
+    {
+        const FileSizeLimit limit(BlockSize + BlockSize / 2);
+        std::vector<char> block(BlockSize);
+        BlockWriter writer(descriptor, block);
+        // The first block fits; the second does not.
+        TakeInBlocks(writer, bytes, {BlockSize});
+        EXPECT_EQ(InOutErrorCodeOf([&] { TakeInBlocks(writer, bytes, {BlockSize}); }), EFBIG);
     }
+    ::close(descriptor);
 }
 
 }  // namespace

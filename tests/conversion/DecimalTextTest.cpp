@@ -8,8 +8,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
+#include <locale.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -333,14 +336,61 @@ std::vector<std::pair<std::uint64_t, std::int64_t>> SampleValues(std::size_t cou
     return samples;
 }
 
+// The C library's reading of a decimal text under the "C" locale: the grid's independent judge.
+long double CLibraryRead(const std::string& text)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(text.c_str(), nullptr, cLocale);
+}
+
+// The C library writes the value with the digits given, in the form d.ddd...e+XX.
+std::string CLibraryScientific(long double value, int fractionDigits)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", fractionDigits, value);
+    return text;
+}
+
+bool IsDenormal(long double value)
+{
+    return std::fpclassify(value) == FP_SUBNORMAL;
+}
+
 TEST(DecimalTextGrid, TwentyOneDigitsReadBackToTheSameValue)
 {
     for (const auto& [significand, exponent] : SampleValues(3000, -16445, 16320)) {
         const long double value = std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent));
-        const std::string text = Expand(BigInteger(significand), exponent, 21).Text();
+        if (IsDenormal(value)) continue;
+        const std::string text = CLibraryScientific(value, 20);
         SCOPED_TRACE(text);
+        ASSERT_TRUE(SameExtended(CLibraryRead(text), value));
         ASSERT_TRUE(SameExtended(StrToFloat(text), value));
         ASSERT_TRUE(SameExtended(StrToFloat("-" + text), -value));
+    }
+}
+
+TEST(DecimalTextGrid, ReadsRandomTextsAsTheCLibraryDoes)
+{
+    // Up to 30 digits with the point anywhere and an exponent that spans the whole range and past
+    // it: values beyond the range are no number here and infinite there.
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<int> digitCount(1, 30);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> exponent(-4999, 4999);
+    for (int round = 0; round < 20000; ++round) {
+        std::string digits;
+        for (int n = digitCount(random); n > 0; --n) digits += static_cast<char>('0' + digit(random));
+        const std::size_t point = std::uniform_int_distribution<std::size_t>(0, digits.size())(random);
+        const std::string text = (random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point) + "e" +
+                                 std::to_string(exponent(random));
+        const long double expected = CLibraryRead(text);
+        if (IsDenormal(expected)) continue;
+        SCOPED_TRACE(text);
+        const auto value = TryStrToFloat(text);
+        ASSERT_EQ(value.has_value(), std::isfinite(expected));
+        if (value) {
+            ASSERT_TRUE(SameExtended(*value, expected)) << static_cast<double>(*value) << " != " << static_cast<double>(expected);
+        }
     }
 }
 
@@ -352,34 +402,51 @@ TEST(DecimalTextGrid, HalfwayPointsRoundToEvenAndAnyExcessDecides)
         const long double above = std::nextafter(below, std::numeric_limits<long double>::infinity());
         const std::string halfway = HalfwayAbove(significand, exponent);
         SCOPED_TRACE(halfway);
+        // The C library judges the texts, which are made here with BigInteger like the reading itself.
+        for (const std::string& text : {halfway, JustBelow(halfway), JustAbove(halfway, 0)}) {
+            ASSERT_TRUE(SameExtended(StrToFloat(text), CLibraryRead(text))) << text;
+        }
         ASSERT_TRUE(SameExtended(StrToFloat(halfway), significand % 2 == 0 ? below : above));
         ASSERT_TRUE(SameExtended(StrToFloat(JustBelow(halfway)), below));
         ASSERT_TRUE(SameExtended(StrToFloat(JustAbove(halfway, 0)), above));
     }
 }
 
-TEST(DecimalTextGrid, WritesTheCorrectlyRoundedFifteenDigits)
+// FloatToStr's form of the C library's fifteen digits d.dddddddddddddde+XX of a finite value.
+std::string FifteenDigitsAsFloatToStr(long double value)
 {
-    for (const auto& [significand, exponent] : SampleValues(1000, -16445, 16320)) {
-        const long double value = std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent));
-        const Expansion exact = Expand(BigInteger(significand), exponent, 16);
-        // Round to 15 digits by hand from the 16th digit and whether anything non-zero follows it.
-        std::string digits = exact.Digits.substr(0, 15);
-        std::int64_t decade = exact.Exponent;
-        const char next = exact.Digits.size() > 15 ? exact.Digits[15] : '0';
-        if (next > '5' || (next == '5' && (!exact.Exact || (digits.back() - '0') % 2 == 1))) {
-            std::size_t i = digits.size();
-            while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-            if (i == 0) {
-                digits = "1" + digits.substr(0, 14);
-                ++decade;
-            } else {
-                ++digits[i - 1];
+    const std::string c = CLibraryScientific(value, 14);
+    const bool negative = c[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    std::string digits = c.substr(first, 1) + c.substr(first + 2, 14);
+    const int decade = std::stoi(c.substr(c.find('e') + 1)) + 1;  // value = 0.ddd * 10^decade
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.empty()) return "0";
+    std::string text = negative ? "-" : "";
+    if (decade < -3 || decade > 15) {
+        text += digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" + std::to_string(decade - 1);
+    } else if (decade <= 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-decade), '0') + digits;
+    } else {
+        if (digits.size() < static_cast<std::size_t>(decade)) digits.resize(static_cast<std::size_t>(decade), '0');
+        text += digits.substr(0, static_cast<std::size_t>(decade));
+        if (digits.size() > static_cast<std::size_t>(decade)) text += "." + digits.substr(static_cast<std::size_t>(decade));
+    }
+    return text;
+}
+
+TEST(DecimalTextGrid, WritesTheDigitsOfTheCLibrary)
+{
+    // The whole range, and values near the ends of fixed notation, denormals included.
+    for (const auto& range : {std::pair<std::int64_t, std::int64_t>{-16445, 16320}, {-80, -10}}) {
+        for (const auto& [significand, exponent] : SampleValues(3000, range.first, range.second)) {
+            for (const long double value : {std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent)),
+                                            -std::ldexp(static_cast<long double>(significand), static_cast<int>(exponent))}) {
+                const std::string expected = FifteenDigitsAsFloatToStr(value);
+                SCOPED_TRACE(CLibraryScientific(value, 20));
+                ASSERT_EQ(FloatToStr(value), expected);
             }
         }
-        const std::string rounded = digits.substr(0, 1) + "." + digits.substr(1) + "E" + std::to_string(decade);
-        SCOPED_TRACE(exact.Text() + " ~ " + rounded);
-        ASSERT_TRUE(SameExtended(StrToFloat(FloatToStr(value)), StrToFloat(rounded)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <iterator>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -92,10 +93,23 @@ TEST_F(ShiftFramesFiles, WritesANewOutputAndReplacesAnExistingOneWhole)
 
 TEST_F(ShiftFramesFiles, ConvertsAFileOfManyBlocks)
 {
-    // A regular file of many blocks is rewritten in alternate blocks by two threads.
     WriteFile(input, ManyLines(100000, "{1}{1}{9000}", "{10000}"));
     ShiftFrames(input, output, "25");
     EXPECT_TRUE(ReadFile(output) == ManyLines(100000, "{26}{26}{9025}", "{10025}"));
+}
+
+TEST_F(ShiftFramesFiles, OneConverterConvertsFileAfterFile)
+{
+    // A large file, a small one and an empty one in turn: nothing of one reaches the next.
+    FrameConverter converter;
+    const std::string inputs[] = {ManyLines(10000, "{1}{2}", "{3"), Subtitles, "", "{7}"};
+    const std::string outputs[] = {ManyLines(10000, "{26}{27}", "{3"), Shifted, "", "{32}"};
+    for (std::size_t i = 0; i < std::size(inputs); ++i) {
+        SCOPED_TRACE(i);
+        WriteFile(input, inputs[i]);
+        converter.ShiftFrames(input, output, "25");
+        EXPECT_TRUE(ReadFile(output) == outputs[i]);
+    }
 }
 
 TEST_F(ShiftFramesFiles, NewOutputFollowsTheUmaskAndAReplacedOneKeepsItsPermissions)

@@ -1,3 +1,4 @@
+#include "IntegerText.h"
 #include "ShiftRule.h"
 #include "ShiftRules.h"
 #include "TagRewriter.h"
@@ -9,33 +10,40 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace cuesmith {
 namespace {
 
-// A sink with one block, which hands what it takes to Taken.
+// A sink with one block of the given size, which hands what it takes to Taken.
 class CheckingSink : public ByteSink {
 public:
-    char* Block() override { return block_.get(); }
-    void Take(std::size_t size) override { Taken(block_.get(), size); }
+    explicit CheckingSink(std::size_t blockSize) : block_(blockSize) {}
+    std::span<char> Block() override { return block_; }
+    void Take(std::size_t size) override { Taken(block_.data(), size); }
 
 protected:
     ~CheckingSink() = default;
     virtual void Taken(const char* data, std::size_t size) = 0;
 
 private:
-    std::unique_ptr<char[]> block_ {new char[BlockSize + BlockSlack]};
+    std::vector<char> block_;
 };
 
 class StringSink final : public CheckingSink {
 public:
+    using CheckingSink::CheckingSink;
     std::string text;
 
 private:
     void Taken(const char* data, std::size_t size) override { text.append(data, size); }
 };
+
+// As small an output block as a sink may lend, so that tags and text meet its end everywhere.
+constexpr std::size_t SmallestBlock = ByteSink::MinBlockSize;
+constexpr std::size_t FileBlock = 64 * 1024;
 
 struct RewriteCase {
     std::string input;
@@ -50,11 +58,11 @@ struct Result {
     TagCounts counts;
 };
 
-// Feeds the input in the given blocks, as a file read would.
-Result Rewrite(const std::string& shift, const std::vector<std::string>& blocks)
+// Feeds the input in the given blocks, as a file read would, into output blocks of the given size.
+Result Rewrite(const std::string& shift, const std::vector<std::string>& blocks, std::size_t outputBlock = FileBlock)
 {
     const ShiftRule rule(shift);
-    StringSink sink;
+    StringSink sink(outputBlock);
     TagRewriter rewriter(rule, sink);
     for (const auto& block : blocks) rewriter.Feed(block.data(), block.size());
     rewriter.Finish();
@@ -81,13 +89,15 @@ void ExpectRewrites(const RewriteCase& c)
 {
     SCOPED_TRACE("input '" + c.input + "' shift '" + c.shift + "'");
     for (const auto& blocks : Splits(c.input)) {
-        const Result result = Rewrite(c.shift, blocks);
-        ASSERT_EQ(result.output, c.expected) << "blocks of " << blocks[0].size() << ", " << blocks[1].size() << ", ...";
-        ASSERT_EQ(result.counts.Rewritten, c.rewritten);
-        ASSERT_EQ(result.counts.Unchanged, c.unchanged);
+        for (const std::size_t outputBlock : {FileBlock, SmallestBlock}) {
+            const Result result = Rewrite(c.shift, blocks, outputBlock);
+            ASSERT_EQ(result.output, c.expected) << "blocks of " << blocks[0].size() << ", " << blocks[1].size()
+                                                 << ", ... into blocks of " << outputBlock;
+            ASSERT_EQ(result.counts.Rewritten, c.rewritten);
+            ASSERT_EQ(result.counts.Unchanged, c.unchanged);
+        }
     }
-    // The same amid text longer than the rewrite's 64-byte reads, which short inputs never reach,
-    // in two blocks cut anywhere in the case's own bytes.
+    // The same amid text, in two blocks cut anywhere in the case's own bytes.
     const std::string pad(100, 'p');
     const std::string input = pad + c.input + pad;
     const std::string expected = pad + c.expected + (c.input.find('\x1A') == std::string::npos ? pad : "");
@@ -167,23 +177,35 @@ TEST(TagRewriter, WritesEveryNumberUpToAMillion)
 }
 
 // The rewrite as the one-byte-at-a-time reading describes it, with ApplyShift deciding each body.
-std::string ReferenceRewrite(const std::string& input, const std::string& shift)
+Result ReferenceRewrite(const std::string& input, const std::string& shift)
 {
     const std::size_t end = std::min(input.find('\x1A'), input.size());
-    std::string output;
+    Result result;
     for (std::size_t next = 0; next < end;) {
         const std::size_t open = std::min(input.find('{', next), end);
-        output.append(input, next, open - next);
+        result.output.append(input, next, open - next);
         if (open == end) break;
         const std::size_t close = input.find('}', open + 1);
         if (close >= end) {
-            output.append(input, open, end - open);
+            result.output.append(input, open, end - open);
             break;
         }
-        output += "{" + ApplyShift(shift, input.substr(open + 1, close - open - 1)) + "}";
+        const std::string body = input.substr(open + 1, close - open - 1);
+        result.output += "{" + ApplyShift(shift, body) + "}";
+        ++(IsValidShift(shift) && TryStrToInt(body) ? result.counts.Rewritten : result.counts.Unchanged);
         next = close + 1;
     }
-    return output;
+    return result;
+}
+
+void ExpectSameAsReference(const std::string& input, const std::string& shift, const std::vector<std::string>& blocks,
+                           std::size_t outputBlock = FileBlock)
+{
+    const Result expected = ReferenceRewrite(input, shift);
+    const Result result = Rewrite(shift, blocks, outputBlock);
+    ASSERT_EQ(result.output, expected.output);
+    ASSERT_EQ(result.counts.Rewritten, expected.counts.Rewritten);
+    ASSERT_EQ(result.counts.Unchanged, expected.counts.Unchanged);
 }
 
 std::string RandomTagsAndText(std::mt19937& random)
@@ -207,10 +229,9 @@ TEST(TagRewriter, AgreesWithApplyShiftOnEveryTagOfRandomInput)
         const std::string input = RandomTagsAndText(random);
         for (const std::string shift : {"25", "-1000", "0", "-4.096%", "1e3"}) {
             SCOPED_TRACE("input '" + input + "' shift '" + shift + "'");
-            const std::string expected = ReferenceRewrite(input, shift);
-            ASSERT_EQ(Rewrite(shift, {input}).output, expected);
+            ExpectSameAsReference(input, shift, {input});
             const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, input.size())(random);
-            ASSERT_EQ(Rewrite(shift, {input.substr(0, cut), input.substr(cut)}).output, expected);
+            ExpectSameAsReference(input, shift, {input.substr(0, cut), input.substr(cut)}, SmallestBlock);
         }
     }
 }
@@ -223,42 +244,96 @@ std::vector<std::string> Blocks(const std::string& input, std::size_t size)
     return blocks;
 }
 
-TEST(TagRewriter, AgreesWithApplyShiftAcrossSeveralOutputBlocks)
+TEST(TagRewriter, AgreesWithApplyShiftInInputBlocksOfEverySize)
 {
-    // Text runs of every length between tags, so that whole-lane copies and tags meet the end of an
-    // output block at many offsets.
-    std::string input;
-    for (std::uint32_t n = 0; input.size() < 3 * ByteSink::BlockSize; ++n) {
-        input += "{" + std::to_string(n * 7) + "}{" + std::to_string(n * 7 + 3) + "}";
-        input += std::string(n % 37, static_cast<char>('a' + n % 26)) + (n % 5 == 0 ? "{y:i}\r\n" : "\r\n");
-    }
-    for (const std::string shift : {"25", "-4.096%"}) {
-        const std::string expected = ReferenceRewrite(input, shift);
-        for (const std::size_t blockSize : {std::size_t{1} << 20, std::size_t{4093}, std::size_t{17}}) {
-            SCOPED_TRACE("shift '" + shift + "' blocks of " + std::to_string(blockSize));
-            // Compared as a whole, so that a failure does not print megabytes.
-            ASSERT_TRUE(Rewrite(shift, Blocks(input, blockSize)).output == expected);
+    // Tags, "}" and byte 26 fall on both sides of block boundaries and at their edges.
+    const std::string inputs[] = {
+        "{1000}{1050}Hello\r\n{y:i}{1100}{1150}World\r\n{1200}{1250}Gr\xFC\xDF\x65\r\n",
+        "}}{1}}{2}{}{3}}}",
+        "{1}" + std::string(40, 'x') + "{2}" + std::string(40, 'y'),
+        "{1}{" + std::string(30, ' ') + std::string(30, '0') + "12}{3}",
+        "{" + std::string(50, '0') + "7",
+        "no tags at all, and no braces either",
+        // Unfinished and nested tags.
+        "{1}{2}text{123",
+        "{12{34}{5}{{6}",
+        // The input ends at the first byte 26, wherever it falls.
+        "{1}abc}{2}\x1A{3}}{4}",
+        "\x1A{1}",
+        "{1}{2}{3}{4}{5}{6}{7}\x1A",
+        "{1}{2}{3" "\x1A" "}{4}",
+    };
+    for (const std::string& input : inputs) {
+        for (std::size_t blockSize = 1; blockSize <= input.size(); ++blockSize) {
+            SCOPED_TRACE("input '" + input + "' blocks of " + std::to_string(blockSize));
+            ExpectSameAsReference(input, "25", Blocks(input, blockSize));
         }
     }
 }
 
-TEST(TagRewriter, BlockFilledIntoItsSlackIsHandedOnBeforeMoreIsWritten)
+TEST(TagRewriter, AgreesWithApplyShiftOnRandomBytesInInputBlocksOfEverySize)
 {
-    // Text runs of every phase before a long tag that ends past a block's size, then a short rest
-    // of the input block: what follows the tag must go into the next block, not past the slack.
-    for (std::size_t phase = 0; phase < 64; ++phase) {
-        SCOPED_TRACE(phase);
-        const std::string input = std::string(phase, 'a') + "{1}" + std::string(ByteSink::BlockSize - 1, 'b') + "{1234567}" +
-                                  std::string(62, 'c');
-        const std::string expected = std::string(phase, 'a') + "{2}" + std::string(ByteSink::BlockSize - 1, 'b') + "{1234568}" +
-                                     std::string(62, 'c');
-        ASSERT_TRUE(Rewrite("1", {input}).output == expected);
+    static const char Bytes[] = "{{{}}}0123456789 -+x$\r\n\x1A";
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::size_t> length(2, 300);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Bytes - 2);
+    for (int round = 0; round < 300; ++round) {
+        std::string input;
+        for (std::size_t n = length(random); n > 0; --n) {
+            // Byte 26 rarely, so that most inputs run to their end.
+            const char byte = Bytes[pick(random)];
+            if (byte != '\x1A' || random() % 8 == 0) input += byte;
+        }
+        for (const std::string shift : {"25", "-4.096%"}) {
+            for (std::size_t blockSize = 1; blockSize <= input.size(); ++blockSize) {
+                SCOPED_TRACE("input '" + input + "' shift '" + shift + "' blocks of " + std::to_string(blockSize));
+                ExpectSameAsReference(input, shift, Blocks(input, blockSize), SmallestBlock);
+            }
+        }
+    }
+}
+
+TEST(TagRewriter, AgreesWithApplyShiftAcrossManyOutputBlocks)
+{
+    // Text runs of every length between tags, so that text and tags meet the end of an output
+    // block at many offsets.
+    std::string input;
+    for (std::uint32_t n = 0; input.size() < 3 * FileBlock; ++n) {
+        input += "{" + std::to_string(n * 7) + "}{" + std::to_string(n * 7 + 3) + "}";
+        input += std::string(n % 37, static_cast<char>('a' + n % 26)) + (n % 5 == 0 ? "{y:i}\r\n" : "\r\n");
+    }
+    for (const std::string shift : {"25", "-4.096%"}) {
+        const Result expected = ReferenceRewrite(input, shift);
+        for (const std::size_t blockSize : {FileBlock, std::size_t{4093}, std::size_t{17}}) {
+            for (const std::size_t outputBlock : {FileBlock, std::size_t{4093}, SmallestBlock}) {
+                SCOPED_TRACE("shift '" + shift + "' blocks of " + std::to_string(blockSize) + " into " +
+                             std::to_string(outputBlock));
+                // Compared as a whole, so that a failure does not print megabytes.
+                ASSERT_TRUE(Rewrite(shift, Blocks(input, blockSize), outputBlock).output == expected.output);
+            }
+        }
+    }
+}
+
+TEST(TagRewriter, LongestTagsMeetTheEndOfAnOutputBlockAtEveryOffset)
+{
+    // The longest 32-bit and 64-bit results, in blocks that hold two of them or less.
+    for (const std::string shift : {"-1", "429496729500%"}) {
+        for (std::size_t phase = 0; phase < 64; ++phase) {
+            const std::string input = std::string(phase, 'a') + "{-2147483648}{-2147483648}b{-2147483648}cc{1}" +
+                                      std::string(phase, 'd');
+            for (const std::size_t outputBlock : {SmallestBlock, SmallestBlock + 1, 2 * SmallestBlock - 1}) {
+                SCOPED_TRACE("shift '" + shift + "' phase " + std::to_string(phase) + " into " + std::to_string(outputBlock));
+                ExpectSameAsReference(input, shift, {input}, outputBlock);
+            }
+        }
     }
 }
 
 // Output that is checked as it arrives, so that gigantic bodies need no gigantic strings.
 class TallySink final : public CheckingSink {
 public:
+    TallySink() : CheckingSink(FileBlock) {}
     std::uint64_t Size() const { return size_; }
     std::uint64_t counts[256] = {};
     std::string tail;

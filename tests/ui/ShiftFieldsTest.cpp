@@ -73,7 +73,8 @@ TEST_F(ShiftFields, WithACommaAsDecimalSeparatorRatesAndPercentagesUseIt)
 {
     struct CommaSeparator {
         CommaSeparator() { FormatSettings.DecimalSeparator = ','; }
-        ~CommaSeparator() { FormatSettings.DecimalSeparator = '.'; }
+        ~CommaSeparator() { FormatSettings.DecimalSeparator = found; }
+        const char found = FormatSettings.DecimalSeparator;
     } comma;
     TFormCuesmith& form = OpenWindow();
     Type(*form.EditInFrame, "25");
