@@ -8,15 +8,12 @@
 //   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
 // Needs a display for compare (run under xvfb-run); filelist runs offscreen.
 
-#include "FormatSettings.h"
-#include "LocaleDecimalSeparator.h"
-#include "ProgramIcon.h"
+#include "ProgramStart.h"
 #include "TApplication.h"
 #include "TFileListBox.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QWindow>
 
@@ -118,13 +115,7 @@ int Map(int argc, char** argv, const std::string& kind, long long launchNanoseco
         window.show();
         return QApplication::exec();
     }
-    // As the program's entry does.
-    Application.Initialize(argc, argv);
-    Application.SetTitle(QStringLiteral("Cuesmith 2.0"));
-    QApplication::setWindowIcon(ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("cuesmith"));
-    FormatSettings.DecimalSeparator = LocaleDecimalSeparator();
-    Application.CreateForm(FormCuesmith);
+    StartProgram(argc, argv);
     Watch(*FormCuesmith, watch);
     return Application.Run();
 }
