@@ -1,5 +1,9 @@
 #pragma once
 
+#include "FrameOrTime.h"
+#include "FrameRate.h"
+#include "RetimePlan.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,13 +26,18 @@ struct CommandLine {
     enum class Task { Convert, PrintRatePercent, ShowHelp, ShowVersion };
 
     Task Request = Task::Convert;
-    std::string ShiftText;               // Convert without Rates
+    std::string ShiftText;               // Convert without Rates or Sync
     std::optional<FrameRates> Rates;     // Convert with --rates, and PrintRatePercent
+    std::optional<SyncPoints> Sync;      // --sync A=B,C=D, instead of SHIFT
+    std::optional<FrameRate> Fps;        // --fps RATE: the rate that times are read at
+    std::optional<FrameOrTime> From;     // --from WHEN
+    std::optional<FrameOrTime> Until;    // --until WHEN
     std::optional<std::string> Folder;   // -d FOLDER
     std::vector<std::string> Inputs;     // "-" is standard input
     std::string Output;                  // Convert without Folder; "-" is standard output
     bool Force = false;
     bool Verbose = false;
+    bool DryRun = false;                 // -n, --dry-run
 };
 
 // Reads the arguments that follow the program name. Options may stand anywhere; "--" ends them.
@@ -36,12 +45,16 @@ struct CommandLine {
 //   -4.096% -d out a.sub b.sub                -> Convert both inputs into the folder "out"
 //   --rates 25 23.976 in.sub out.sub          -> Convert with the shift computed from the two rates
 //   --rate-percent 25 23.976                  -> PrintRatePercent
+//   --sync 0:01:02.5=0:01:01,1:48:10.2=1:48:00 in.sub out.sub -> Convert with two sync points
+//   --fps 24000/1001 --from 1:00 --until 5000 -1.5s in.sub out.sub -> a time shift of part of a file
 //   -h, --help / --version                    -> ShowHelp / ShowVersion, as soon as one is seen
 // An argument that starts with "-" and then a digit, "." or the decimal separator is a negative shift
 // or a file, never an option; so is "-" alone.
 // Throws UsageError for an unknown option, an option without its value, a missing or extra file,
-// "-" as an input with -d (it has no name to write under), and --rate-percent with anything else.
-// The shift text itself is judged when the command runs.
+// "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
+// a value of --fps, --from, --until or --sync that is not one (the message names the option), sync
+// points A and C that are the same, and --sync with --rates.
+// The shift text and the rates of --rates are judged when the command runs.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace cuesmith

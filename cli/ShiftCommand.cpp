@@ -1,17 +1,23 @@
 #include "ShiftCommand.h"
 
 #include "Exceptions.h"
+#include "FrameRate.h"
+#include "OutputBatch.h"
 #include "ProgramTexts.h"
+#include "RetimePlan.h"
 #include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "ShiftRules.h"
+#include "ShiftPlan.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace cuesmith {
 
@@ -32,18 +38,23 @@ int Print(std::ostream& out, std::ostream& err, const std::string& text)
     return ExitSomeFailed;
 }
 
-std::string RatePercentOf(const FrameRates& rates, const std::string& option)
+// Whether the rate of a header line differs from the input rate by more than 0.01 %.
+bool HeaderDisagrees(const std::string& headerRateText, long double inputRate)
 {
-    try {
-        return RatePercentText(rates.In, rates.Out);
-    } catch (const Exception& failure) {
-        throw UsageError(option + ": " + failure.what());
-    }
+    const long double headerRate = ReadFrameRate(headerRateText, '.').Value();
+    const long double difference = headerRate > inputRate ? headerRate - inputRate : inputRate - headerRate;
+    return difference > inputRate / 10000;
 }
 
-std::string ShiftTextOf(const CommandLine& line)
+std::string DryRunReport(const std::string& name, const ConversionResult& result)
 {
-    return line.Rates ? RatePercentOf(*line.Rates, "--rates") : line.ShiftText;
+    std::string report = name + ": " + std::to_string(result.Counts.Rewritten) + " tags would be rewritten\n";
+    const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
+        if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
+    };
+    show("  first line: ", result.FirstChange);
+    show("  last line:  ", result.LastChange);
+    return report;
 }
 
 bool Exists(const std::string& path)
@@ -58,51 +69,157 @@ bool IsFolder(const std::string& path)
     return fs::is_directory(path, ignored);
 }
 
+// The name and message of a failed conversion from input to output: the name of the file that the
+// failing step worked on.
+std::pair<std::string, std::string> FailureReport(const std::exception_ptr& failure, const std::string& input,
+                                                  const std::string& output)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EInOutError& error) {
+        if (error.File == InOutFile::Output && error.SystemError == EEXIST) return {output, "exists; use -f to replace it"};
+        if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
+            return {output, "is the input file; nothing was written"};
+        }
+        return {error.File == InOutFile::Output ? output : input, error.what()};
+    } catch (const ENoFrameRate&) {
+        return {input, "has no frame-rate header line such as {1}{1}25: give --fps RATE for the times"};
+    } catch (const std::bad_alloc&) {
+        return {input, EOutOfMemory().what()};
+    } catch (const std::exception& error) {
+        return {input, error.what()};
+    }
+}
+
+// Converts each input in turn and puts the outputs in place in groups (OutputBatch), so that a
+// batch waits for the device once per group rather than twice per file.
 class Batch {
 public:
-    Batch(const CommandLine& line, const ShiftRule& rule, std::ostream& err) : line_(line), rule_(rule), err_(err) {}
+    Batch(const CommandLine& line, const RetimePlan& plan, std::ostream& out, std::ostream& err)
+        : line_(line), plan_(plan), out_(out), err_(err)
+    {
+    }
 
-    // Converts input to output ("-" for the standard streams); false when refused or failed.
-    bool Convert(const std::string& input, const std::string& output)
+    // Converts input to output ("-" for the standard streams); the output is put in place by a
+    // later commit. A refused or failed file is reported, and Finish then returns false.
+    void Convert(const std::string& input, const std::string& output)
     {
         const std::string name = input == "-" ? "standard input" : input;
+        if (output == "-") return ConvertToStandardOutput(input, name);
         const std::string outputKey = fs::path(output).lexically_normal().string();
-        if (output != "-") {
-            if (written_.count(outputKey) != 0) {
-                Report(err_, name, output + " was written from another input in this run; not replaced");
-                return false;
-            }
-            if (!line_.Force && Exists(output)) {
-                Report(err_, output, "exists; use -f to replace it");
-                return false;
-            }
+        if (written_.count(outputKey) != 0) {
+            return Fail(name, output + " was written from another input in this run; not replaced");
         }
+        if (line_.DryRun) return DryRun(input, name, output, outputKey);
+        const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
         try {
-            const TagCounts counts = converter_.ConvertFrames(InputOf(input), OutputOf(output), rule_);
-            if (output != "-") written_.insert(outputKey);
-            if (line_.Verbose) {
-                Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
-                                       ", unchanged: " + std::to_string(counts.Unchanged));
-            }
-            return true;
-        } catch (const std::exception& failure) {
-            Report(err_, name, failure.what());
-            return false;
+            PreparedOutput prepared = converter_.Prepare(InputOf(input), target, plan_);
+            WarnOfHeader(name, prepared.Result);
+            waiting_.push_back({name, output, prepared.Result.Counts});
+            outputs_.Add(std::move(prepared.File));
+        } catch (...) {
+            return Fail(std::current_exception(), name, output);
         }
+        written_.insert(outputKey);
+        if (outputs_.Size() == OutputBatch::Capacity()) Commit();
     }
 
     // Converts input into the folder under its own file name.
-    bool ConvertInto(const std::string& folder, const std::string& input)
+    void ConvertInto(const std::string& folder, const std::string& input)
     {
         const fs::path fileName = fs::path(input).filename();
-        if (fileName.empty() || fileName == "." || fileName == "..") {
-            Report(err_, input, "not a file name");
-            return false;
-        }
-        return Convert(input, (fs::path(folder) / fileName).string());
+        if (fileName.empty() || fileName == "." || fileName == "..") return Fail(input, "not a file name");
+        Convert(input, (fs::path(folder) / fileName).string());
+    }
+
+    // Puts every converted output in place; whether every file was converted.
+    bool Finish()
+    {
+        Commit();
+        return allConverted_;
     }
 
 private:
+    struct Waiting {
+        std::string Name;
+        std::string Output;
+        TagCounts Counts;
+    };
+
+    void ConvertToStandardOutput(const std::string& input, const std::string& name)
+    {
+        const FrameOutput target{"", 1};
+        try {
+            Finished(name, converter_.Retime(InputOf(input), line_.DryRun ? nullptr : &target, plan_));
+        } catch (...) {
+            Fail(std::current_exception(), name, "standard output");
+        }
+    }
+
+    // Converts as usual, but neither creates nor replaces the output; refuses what a conversion would.
+    void DryRun(const std::string& input, const std::string& name, const std::string& output, const std::string& outputKey)
+    {
+        if (!line_.Force && Exists(output)) return Fail(output, "exists; use -f to replace it");
+        try {
+            Finished(name, converter_.Retime(InputOf(input), nullptr, plan_));
+        } catch (...) {
+            return Fail(std::current_exception(), name, output);
+        }
+        written_.insert(outputKey);
+    }
+
+    // Reports a conversion that needs no commit.
+    void Finished(const std::string& name, const ConversionResult& result)
+    {
+        WarnOfHeader(name, result);
+        ReportConverted(name, result.Counts);
+        if (line_.DryRun) out_ << DryRunReport(name, result) << std::flush;
+    }
+
+    void WarnOfHeader(const std::string& name, const ConversionResult& result)
+    {
+        if (line_.Rates && !result.HeaderRateText.empty() && HeaderDisagrees(result.HeaderRateText, InputRateOf(*line_.Rates))) {
+            Report(err_, name, "its header says " + result.HeaderRateText + " frames a second, not " + line_.Rates->In);
+        }
+    }
+
+    void Commit()
+    {
+        const std::vector<OutputBatch::Outcome> outcomes = outputs_.Commit();
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            const Waiting& file = waiting_[i];
+            if (outcomes[i].Failure) {
+                Fail(outcomes[i].Failure, file.Name, file.Output);
+                continue;
+            }
+            // The output is complete; only its name may not last a crash of the system.
+            if (!outcomes[i].FolderSyncFailure.empty()) {
+                Report(err_, file.Output, "written, but its folder could not be synced: " + outcomes[i].FolderSyncFailure);
+            }
+            ReportConverted(file.Name, file.Counts);
+        }
+        waiting_.clear();
+    }
+
+    void ReportConverted(const std::string& name, const TagCounts& counts)
+    {
+        if (!line_.Verbose) return;
+        Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) +
+                               ", unchanged: " + std::to_string(counts.Unchanged));
+    }
+
+    void Fail(const std::string& name, const std::string& message)
+    {
+        Report(err_, name, message);
+        allConverted_ = false;
+    }
+
+    void Fail(const std::exception_ptr& failure, const std::string& input, const std::string& output)
+    {
+        const auto [name, message] = FailureReport(failure, input, output);
+        Fail(name, message);
+    }
+
     static FrameInput InputOf(const std::string& argument)
     {
         FrameInput input;
@@ -111,41 +228,38 @@ private:
         return input;
     }
 
-    static FrameOutput OutputOf(const std::string& argument)
-    {
-        FrameOutput output;
-        if (argument == "-") output.Descriptor = 1;
-        else output.Path = argument;
-        return output;
-    }
-
     const CommandLine& line_;
-    const ShiftRule& rule_;
+    const RetimePlan& plan_;
+    std::ostream& out_;
     std::ostream& err_;
     std::set<std::string> written_;
     FrameConverter converter_;
+    OutputBatch outputs_;
+    std::vector<Waiting> waiting_;
+    bool allConverted_ = true;
 };
 
-int Convert(const CommandLine& line, std::ostream& err)
+int Convert(const CommandLine& line, std::ostream& out, std::ostream& err)
 {
-    const std::string shiftText = ShiftTextOf(line);
-    const ShiftRule rule(shiftText);
-    if (!rule.IsValid()) {
-        throw UsageError("'" + shiftText +
-                         "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
+    const RetimePlan plan = PlanOf(line);
+    // What does not wait for a file's header rate is judged before any file is touched.
+    if (plan.Rate || !plan.NeedsRate()) {
+        try {
+            plan.Resolve(nullptr);
+        } catch (const Exception& failure) {
+            throw UsageError(failure.what());
+        }
     }
-    Batch batch(line, rule, err);
-    if (!line.Folder) return batch.Convert(line.Inputs.front(), line.Output) ? ExitConverted : ExitSomeFailed;
-
-    if (!IsFolder(*line.Folder)) {
+    Batch batch(line, plan, out, err);
+    if (!line.Folder) {
+        batch.Convert(line.Inputs.front(), line.Output);
+    } else if (!IsFolder(*line.Folder)) {
         Report(err, *line.Folder, "not a folder");
         return ExitSomeFailed;
+    } else {
+        for (const std::string& input : line.Inputs) batch.ConvertInto(*line.Folder, input);
     }
-    bool allConverted = true;
-    for (const std::string& input : line.Inputs) {
-        allConverted = batch.ConvertInto(*line.Folder, input) && allConverted;
-    }
-    return allConverted ? ExitConverted : ExitSomeFailed;
+    return batch.Finish() ? ExitConverted : ExitSomeFailed;
 }
 
 }  // namespace
@@ -155,8 +269,8 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err)
     using Task = CommandLine::Task;
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());
     if (line.Request == Task::ShowVersion) return Print(out, err, VersionText());
-    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOf(*line.Rates, "--rate-percent") + "\n");
-    return Convert(line, err);
+    if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOutput(*line.Rates) + "\n");
+    return Convert(line, out, err);
 }
 
 }  // namespace cuesmith

@@ -12,12 +12,17 @@ enum ExitStatus : int {
     ExitUsage = 2,      // the command line cannot be carried out; nothing was written
 };
 
-// Carries out a parsed command line. Help, version and the rate percentage go to out; one message
-// per failed (or, with Verbose, converted) file goes to err as "cuesmith-shift: NAME: message".
-// Each input goes through ConvertFrames on its own: a refused or failed file does not stop the
-// others. An existing output is refused unless Force, and a batch never replaces an output that it
-// wrote itself (two inputs of the same name). Throws UsageError, before any file is touched, when
-// the shift text is invalid or the rates give no percentage.
+// Carries out a parsed command line. Help, version, the rate percentage and a dry run's report go to
+// out; one message per failed (or, with Verbose, converted) file goes to err as
+// "cuesmith-shift: NAME: message", NAME being the file that the failing step worked on, and so does
+// the warning of --rates about a header line whose rate is not IN. Each input is re-timed on its own
+// (FrameConverter): a refused or failed file does not stop the others. The outputs are put in place
+// in groups (OutputBatch), each whole or not at all. An existing output is refused unless Force, also
+// one that appears during the conversion; a write-protected one is refused even with Force; and a
+// batch never replaces an output that it wrote itself (two inputs of the same name). An output in
+// place whose folder could not be synced is reported but converted. Throws UsageError, before any
+// file is touched, when the shift is invalid, the rates give no shift, or a plan that needs no
+// file's header rate cannot be carried out (sync points on one frame, a range that ends first).
 int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace cuesmith

@@ -32,70 +32,6 @@ constexpr int OutputDigits = 15;
 
 bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
-// A decimal text's value as Digits * 10^Scale; Digits has no leading or trailing zeros and is empty
-// for zero.
-struct DecimalNumber {
-    bool Negative = false;
-    std::string Digits;
-    std::int64_t Scale = 0;
-    bool Sticky = false;  // non-zero digits were dropped past MaxSignificantDigits
-
-    void TakeDigit(char byte, bool fraction)
-    {
-        if (Digits.empty() && byte == '0') {
-            if (fraction) --Scale;
-        } else if (Digits.size() < MaxSignificantDigits) {
-            Digits += byte;
-            if (fraction) --Scale;
-        } else {
-            Sticky = Sticky || byte != '0';
-            if (!fraction) ++Scale;
-        }
-    }
-
-    // Stands in for the dropped digits with one non-zero digit below all kept ones: no halfway
-    // point lies between the two, so the rounding is the same.
-    void Finish()
-    {
-        if (Sticky) {
-            Digits += '1';
-            --Scale;
-        }
-        while (!Digits.empty() && Digits.back() == '0') {
-            Digits.pop_back();
-            ++Scale;
-        }
-    }
-};
-
-std::optional<DecimalNumber> ScanDecimalText(const std::string& text, char separator)
-{
-    DecimalNumber number;
-    std::size_t i = 0;
-    const std::size_t end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-    if (i < end && (text[i] == '+' || text[i] == '-')) number.Negative = text[i++] == '-';
-    bool mantissa = false;
-    for (; i < end && IsDigit(text[i]); ++i, mantissa = true) number.TakeDigit(text[i], false);
-    if (i < end && text[i] == separator) {
-        mantissa = true;
-        for (++i; i < end && IsDigit(text[i]); ++i) number.TakeDigit(text[i], true);
-    }
-    if (!mantissa) return std::nullopt;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        int exponent = 0;
-        for (; i < end && IsDigit(text[i]) && exponent < ExponentLimit; ++i) exponent = exponent * 10 + (text[i] - '0');
-        number.Scale += negativeExponent ? -exponent : exponent;
-    }
-    while (i < end && text[i] == ' ') ++i;
-    if (i != end) return std::nullopt;
-    number.Finish();
-    return number;
-}
-
 BigInteger FromDigits(const std::string& digits)
 {
     BigInteger value;
@@ -210,6 +146,61 @@ RoundedDecimal RoundToDecimal(long double magnitude)
 
 }  // namespace
 
+void DecimalNumber::TakeDigit(char byte, bool fraction)
+{
+    if (Digits.empty() && byte == '0') {
+        if (fraction) --Scale;
+    } else if (Digits.size() < MaxSignificantDigits) {
+        Digits += byte;
+        if (fraction) --Scale;
+    } else {
+        Sticky = Sticky || byte != '0';
+        if (!fraction) ++Scale;
+    }
+}
+
+// Stands in for the dropped digits with one non-zero digit below all kept ones: no halfway point
+// lies between the two, so the rounding is the same.
+void DecimalNumber::Finish()
+{
+    if (Sticky) {
+        Digits += '1';
+        --Scale;
+    }
+    while (!Digits.empty() && Digits.back() == '0') {
+        Digits.pop_back();
+        ++Scale;
+    }
+}
+
+std::optional<DecimalNumber> ScanDecimalText(const std::string& text, char separator)
+{
+    DecimalNumber number;
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ') ++i;
+    if (i < end && (text[i] == '+' || text[i] == '-')) number.Negative = text[i++] == '-';
+    bool mantissa = false;
+    for (; i < end && IsDigit(text[i]); ++i, mantissa = true) number.TakeDigit(text[i], false);
+    if (i < end && text[i] == separator) {
+        mantissa = true;
+        for (++i; i < end && IsDigit(text[i]); ++i) number.TakeDigit(text[i], true);
+    }
+    if (!mantissa) return std::nullopt;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        for (; i < end && IsDigit(text[i]) && exponent < ExponentLimit; ++i) exponent = exponent * 10 + (text[i] - '0');
+        number.Scale += negativeExponent ? -exponent : exponent;
+    }
+    while (i < end && text[i] == ' ') ++i;
+    if (i != end) return std::nullopt;
+    number.Finish();
+    return number;
+}
+
 std::optional<long double> TryStrToFloat(const std::string& text)
 {
     const auto number = ScanDecimalText(text, FormatSettings.DecimalSeparator);
@@ -225,10 +216,14 @@ long double StrToFloat(const std::string& text)
 
 std::string FloatToStr(long double value)
 {
+    return FloatToStr(value, FormatSettings.DecimalSeparator);
+}
+
+std::string FloatToStr(long double value, char separator)
+{
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     if (value == 0) return "0";
-    const char separator = FormatSettings.DecimalSeparator;
     const auto [digits, exponent] = RoundToDecimal(std::fabs(value));
     const auto count = static_cast<std::int64_t>(digits.size());
     std::string text = value < 0 ? "-" : "";

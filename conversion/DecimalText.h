@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -8,6 +9,21 @@ namespace cuesmith {
 
 // All percentage arithmetic is done in the 80-bit extended format.
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be x87 extended precision");
+
+// A decimal text's exact value as Digits * 10^Scale; Digits has no leading or trailing zeros and is
+// empty for zero. "-12.50" -> Negative, "125", -1.
+struct DecimalNumber {
+    bool Negative = false;
+    std::string Digits;
+    std::int64_t Scale = 0;
+    bool Sticky = false;  // non-zero digits were dropped past the 12000th (a "1" stands for them)
+
+    void TakeDigit(char byte, bool fraction);
+    void Finish();
+};
+
+// Reads a decimal text (the grammar below) with the given separator; nothing when it is not one.
+std::optional<DecimalNumber> ScanDecimalText(const std::string& text, char separator);
 
 // Reads a decimal text with FormatSettings.DecimalSeparator, correctly rounded to extended:
 //   leading byte-32 spaces, an optional sign, digits with an optional separator and fraction
@@ -26,5 +42,8 @@ long double StrToFloat(const std::string& text);
 // scientific:
 //   0 -> "0"     -4.096 -> "-4.096"     0.0001 -> "0.0001"     0.00001 -> "1E-5"     1.5e20 -> "1.5E20"
 std::string FloatToStr(long double value);
+
+// FloatToStr with the given separator: a file format's numbers are written with "." whatever the locale.
+std::string FloatToStr(long double value, char separator);
 
 }  // namespace cuesmith

@@ -15,13 +15,38 @@ struct EConvertError : Exception {
     using Exception::Exception;
 };
 
-// A failed open, read, write, close or rename. The message follows the code:
-//   2 "File not found", 3 "Invalid filename", 4 "Too many open files", 5 "File access denied",
-//   100 "Read beyond end of file", 101 "Disk full", 106 "Invalid numeric input",
-//   any other N "I/O error N".
+// The codes of EInOutError that have a text of their own. Any other code is the number of a system
+// error that means none of them (see ThrowInOutError).
+namespace InOutCode {
+inline constexpr int FileNotFound = 2;      // "File not found"
+inline constexpr int InvalidFilename = 3;   // "Invalid filename"
+inline constexpr int TooManyOpenFiles = 4;  // "Too many open files"
+inline constexpr int FileAccessDenied = 5;  // "File access denied"
+inline constexpr int DiskFull = 101;        // "Disk full"
+// "I/O error 32", the sharing violation users know: raised when the output is the input file.
+inline constexpr int SharingViolation = 32;
+}  // namespace InOutCode
+
+// Which file of a conversion the failed step worked on.
+enum class InOutFile { Unnamed, Input, Output };
+
+// A failed open, read, write, sync, close or rename.
 struct EInOutError : Exception {
-    explicit EInOutError(int errorCode);
+    // A failure the program finds itself: the code's text from InOutCode, or "I/O error N" for a
+    // code without one.
+    explicit EInOutError(int errorCode, InOutFile file = InOutFile::Unnamed);
+    // A failed system call whose error means none of InOutCode's texts: "I/O error N (description)".
+    EInOutError(int systemError, InOutFile file, const std::string& description);
+
     int ErrorCode;
+    InOutFile File;
+    // The errno of the failed system call; 0 when the program found the failure itself.
+    int SystemError = 0;
+};
+
+// "Out of memory"
+struct EOutOfMemory : Exception {
+    EOutOfMemory();
 };
 
 struct EMathError : Exception {
@@ -41,6 +66,11 @@ struct EInvalidOp : EMathError {
 // "Floating point overflow"
 struct EOverflow : EMathError {
     EOverflow();
+};
+
+// "Integer overflow": an exact frame computation whose result leaves the 64-bit range.
+struct EIntOverflow : Exception {
+    EIntOverflow();
 };
 
 }  // namespace cuesmith

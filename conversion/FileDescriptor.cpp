@@ -29,9 +29,10 @@ FileDescriptor::~FileDescriptor()
 
 void FileDescriptor::Close()
 {
-    // Linux releases the descriptor even when close fails, so it is never closed twice.
+    // Linux releases the descriptor even when close fails, so it is never closed twice; an
+    // interrupted close has still closed it.
     const int descriptor = std::exchange(descriptor_, -1);
-    if (::close(descriptor) != 0) ThrowInOutError(errno);
+    if (::close(descriptor) != 0 && errno != EINTR) ThrowInOutError(errno);
 }
 
 }  // namespace cuesmith

@@ -2,7 +2,6 @@
 
 #include "InOutErrors.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,41 +9,28 @@ namespace cuesmith {
 
 FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode)
 {
-    int descriptor;
-    do {
-        descriptor = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (descriptor == -1 && errno == EINTR);
+    const int descriptor = RetryInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, mode); });
     if (descriptor == -1) ThrowInOutError(errno);
     return FileDescriptor(descriptor);
 }
 
 std::size_t ReadBlock(int descriptor, char* data, std::size_t size)
 {
-    for (;;) {
-        const ssize_t got = ::read(descriptor, data, size);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) ThrowInOutError(errno);
-    }
+    const ssize_t got = RetryInterrupted([&] { return ::read(descriptor, data, size); });
+    if (got < 0) ThrowInOutError(errno, InOutFile::Input);
+    return static_cast<std::size_t>(got);
 }
 
 void WriteAll(int descriptor, const char* data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t put = ::write(descriptor, data, size);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            ThrowInOutError(errno);
-        }
+        const ssize_t put = RetryInterrupted([&] { return ::write(descriptor, data, size); });
+        if (put < 0) ThrowInOutError(errno, InOutFile::Output);
         // A write that takes nothing would repeat for ever; it means the device is full.
-        if (put == 0) ThrowInOutError(ENOSPC);
+        if (put == 0) ThrowInOutError(ENOSPC, InOutFile::Output);
         data += put;
         size -= static_cast<std::size_t>(put);
     }
-}
-
-void SyncFile(int descriptor)
-{
-    if (::fsync(descriptor) != 0) ThrowInOutError(errno);
 }
 
 struct stat FileStatus(int descriptor)

@@ -1,18 +1,35 @@
 #pragma once
 
+#include "SafeOutputFile.h"
+#include "SubtitleLines.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace cuesmith {
 
+class ByteSink;
+class RetimePlan;
 class ShiftRule;
 
-// How many closed tags a conversion rewrote and how many it left as they were (not a number).
+// How many closed tags a conversion rewrote and how many it left as they were (not a number, the
+// two tags of a frame-rate header line, or outside the range).
 struct TagCounts {
     std::uint64_t Rewritten = 0;
     std::uint64_t Unchanged = 0;
+};
+
+// What a conversion found besides the bytes it wrote.
+struct ConversionResult {
+    TagCounts Counts;
+    // The rate text of the input's frame-rate header line ("23.976"); empty when it has none.
+    std::string HeaderRateText;
+    // Of a dry run: the leading tags of the first and of the last subtitle line re-timed.
+    std::optional<LineChange> FirstChange;
+    std::optional<LineChange> LastChange;
 };
 
 // Where a conversion reads: the file at Path, or, when Descriptor is not -1, that open descriptor
@@ -23,11 +40,18 @@ struct FrameInput {
 };
 
 // Where a conversion writes: the file at Path, which is replaced whole only once the entire input is
-// converted (on any failure it is left exactly as it was); or, when Descriptor is not -1, that open
-// descriptor (standard output), written as the conversion goes.
+// converted (on any failure it is left exactly as it was; SafeOutputFile); or, when Descriptor is
+// not -1, that open descriptor (standard output), written as the conversion goes.
 struct FrameOutput {
     std::string Path;
     int Descriptor = -1;
+    ExistingOutput Existing = ExistingOutput::Replace;
+};
+
+// An output converted into its temporary file, not yet in place.
+struct PreparedOutput {
+    std::unique_ptr<SafeOutputFile> File;
+    ConversionResult Result;
 };
 
 // Converts files one after another with the same two blocks, so that a batch or a window that
@@ -38,19 +62,36 @@ public:
 
     // Copies the input to the output byte for byte up to the input's end or its first byte 26, with
     // the body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is
-    // an integer text. Throws EInOutError on an I/O failure (code 32 when the output is the input
-    // file itself), EOverflow or EInvalidOp when a percentage takes a frame number out of range.
+    // an integer text. The two tags of a frame-rate header line at the very start ("{1}{1}23.976")
+    // are kept as they are. Throws EInOutError on an I/O failure, naming the file that failed
+    // (SharingViolation when the output is the input file itself), EOverflow or EInvalidOp when a
+    // percentage takes a frame number out of range. Once the output is in place the conversion has
+    // succeeded: a failed sync of its folder is not reported.
     TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
 
-    // ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once.
-    void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
+    // ConvertFrames re-timed as the plan says, once the input's first line has shown whether it is a
+    // header line whose rate the plan's times may need; a rate conversion gives that line its new rate.
+    // With a null output nothing is created, replaced or written (a dry run), and the first and last
+    // subtitle lines re-timed are kept in the result. Also throws the plan's failures (ENoFrameRate,
+    // ...) and EIntOverflow when an exact mapping takes a frame number out of range.
+    ConversionResult Retime(const FrameInput& input, const FrameOutput* output, const RetimePlan& plan);
+
+    // Retime to output.Path up to the output's commit: the output path stays as it was until the
+    // caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
+    PreparedOutput Prepare(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan);
+
+    // ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once;
+    // with headerRateText, the shift is a rate conversion whose output rate a header line gets. A
+    // failed allocation is EOutOfMemory.
+    void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText,
+                     const std::optional<std::string>& headerRateText = std::nullopt);
 
     // As large as a whole subtitle file, and small enough to come from the heap rather than from a
     // mapping of its own.
     static constexpr std::size_t BlockSize = std::size_t{64} << 10;
 
 private:
-    TagCounts Rewrite(int input, int output, const ShiftRule& rule);
+    ConversionResult Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool recordChanges);
 
     const std::unique_ptr<char[]> inputBlock_;
     const std::unique_ptr<char[]> outputBlock_;
@@ -59,7 +100,7 @@ private:
 // FrameConverter::ConvertFrames with blocks of its own.
 TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
 
-// FrameConverter::ShiftFrames with blocks of its own.
+// FrameConverter::ShiftFrames with blocks of its own; a failed allocation of those is EOutOfMemory too.
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);
 
 }  // namespace cuesmith

@@ -46,4 +46,18 @@ std::string RatePercentText(const std::string& inRate, const std::string& outRat
     return FloatToStr(percent) + "%";
 }
 
+std::optional<std::string> RateConversionHeaderText(const std::string& inRate, const std::string& outRate,
+                                                    const std::string& shiftText)
+{
+    const auto in = TryStrToFloat(inRate);
+    const auto out = TryStrToFloat(outRate);
+    if (!in || !out || *in == 0) return std::nullopt;
+    try {
+        if (RatePercentText(inRate, outRate) != shiftText) return std::nullopt;
+    } catch (const EMathError&) {
+        return std::nullopt;  // no percentage at all, so not the shift field's text either
+    }
+    return FloatToStr(*out, '.');
+}
+
 }  // namespace cuesmith

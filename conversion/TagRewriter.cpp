@@ -12,7 +12,8 @@ constexpr char EndOfInput = 26;
 
 }  // namespace
 
-TagRewriter::TagRewriter(const ShiftRule& rule, ByteSink& sink) : rule_(rule), sink_(sink), block_(sink.Block())
+TagRewriter::TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines)
+    : mapping_(mapping), sink_(sink), lines_(lines), block_(sink.Block())
 {
 }
 
@@ -46,9 +47,14 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     const auto* open = *begin == '{' ? begin : static_cast<const char*>(std::memchr(begin, '{', static_cast<std::size_t>(end - begin)));
     if (open == nullptr) {
         Write(begin, static_cast<std::size_t>(end - begin));
+        if (lines_ != nullptr) lines_->Text(begin, end);
         return end;
     }
     Write(begin, static_cast<std::size_t>(open - begin));
+    if (lines_ != nullptr) {
+        lines_->Text(begin, open);
+        lines_->TagOpened();
+    }
     if (const char* after = RewritePlainTag(open + 1, end)) return after;
     // The "{" itself is written once the body is decided.
     scanner_.Reset();
@@ -68,11 +74,15 @@ const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
     const char* close = body;
     for (; close != limit && static_cast<unsigned char>(*close - '0') < 10; ++close) frame = frame * 10 + (*close - '0');
     if (close == body || close == end || *close != '}') return nullptr;
-    if (const auto shifted = rule_.Apply(frame)) {
+    const char* const tag = body - 1;
+    const auto size = static_cast<std::size_t>(close + 1 - tag);
+    if (const auto shifted = Retimed(frame)) {
+        if (lines_ != nullptr) lines_->BeforePiece(tag, size);
         WriteShiftedTag(*shifted);
     } else {
-        Write(body - 1, static_cast<std::size_t>(close + 1 - (body - 1)));
+        Write(tag, size);
         ++counts_.Unchanged;
+        if (lines_ != nullptr) lines_->TagKept();
     }
     return close + 1;
 }
@@ -98,12 +108,12 @@ const char* TagRewriter::ScanBody(const char* begin, const char* end)
 const char* TagRewriter::CopyNotANumber(const char* begin, const char* end)
 {
     const auto* close = static_cast<const char*>(std::memchr(begin, '}', static_cast<std::size_t>(end - begin)));
-    if (close == nullptr) {
-        Write(begin, static_cast<std::size_t>(end - begin));
-        return end;
-    }
-    Write(begin, static_cast<std::size_t>(close + 1 - begin));
+    const char* const copied = close == nullptr ? end : close + 1;
+    Write(begin, static_cast<std::size_t>(copied - begin));
+    if (lines_ != nullptr) lines_->KeptBody(begin, copied);
+    if (close == nullptr) return end;
     ++counts_.Unchanged;
+    if (lines_ != nullptr) lines_->TagKept();
     state_ = State::Text;
     return close + 1;
 }
@@ -111,13 +121,25 @@ const char* TagRewriter::CopyNotANumber(const char* begin, const char* end)
 void TagRewriter::CloseTag()
 {
     const auto frame = scanner_.Value();
-    if (const auto shifted = frame ? rule_.Apply(*frame) : std::nullopt) {
+    if (const auto shifted = frame ? Retimed(*frame) : std::nullopt) {
+        if (lines_ != nullptr) {
+            lines_->BeforePiece("{", 1);
+            scanner_.Replay([this](const char* data, std::size_t size) { lines_->BeforePiece(data, size); });
+            lines_->BeforePiece("}", 1);
+        }
         WriteShiftedTag(*shifted);
         return;
     }
     WriteOpenedTag();
     Write("}", 1);
     ++counts_.Unchanged;
+    if (lines_ != nullptr) lines_->TagKept();
+}
+
+std::optional<std::int64_t> TagRewriter::Retimed(std::int32_t frame)
+{
+    if (lines_ != nullptr && !lines_->Retimes(frame)) return std::nullopt;
+    return mapping_.Apply(frame);
 }
 
 void TagRewriter::WriteShiftedTag(std::int64_t shifted)
@@ -131,6 +153,7 @@ void TagRewriter::WriteShiftedTag(std::int64_t shifted)
     *out++ = '}';
     filled_ = static_cast<std::size_t>(out - block_.data());
     ++counts_.Rewritten;
+    if (lines_ != nullptr) lines_->Retimed(shifted);
 }
 
 void TagRewriter::WriteOpenedTag()
@@ -143,6 +166,7 @@ void TagRewriter::Finish()
 {
     if (state_ == State::Body) WriteOpenedTag();
     state_ = State::Text;
+    if (lines_ != nullptr) lines_->Finish();
     Flush();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "ByteSink.h"
+#include "FrameMapping.h"
 #include "IntegerTextScanner.h"
 #include "ShiftFrames.h"
-#include "ShiftRule.h"
+#include "SubtitleLines.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +20,17 @@ namespace cuesmith {
 //   "{y:i}" "{}" "{12{34}" "}"        -> unchanged
 //   "{12"  (no "}" before the end)    -> unchanged
 //   "a\x1A" "b"                       -> "a" (input ends at the first byte 26)
+// With SubtitleLines, it also tells them what it copies and asks them which numeric tags to re-time.
 class TagRewriter {
 public:
-    TagRewriter(const ShiftRule& rule, ByteSink& sink);
+    TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines = nullptr);
 
-    // Rewrites the next input block. Floating-point failures of a percentage (EOverflow, EInvalidOp)
-    // and the sink's failures reach the caller.
+    // Rewrites the next input block. Floating-point failures of a percentage (EOverflow, EInvalidOp),
+    // an exact mapping's EIntOverflow and the sink's failures reach the caller.
     void Feed(const char* data, std::size_t size);
+
+    // Writes bytes that are not to be rewritten, such as a header line, as they are.
+    void Keep(const char* data, std::size_t size) { Write(data, size); }
 
     // True once a byte 26 was fed: the input has ended there, and later bytes are ignored.
     bool Ended() const { return ended_; }
@@ -43,13 +48,15 @@ private:
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
+    std::optional<std::int64_t> Retimed(std::int32_t frame);
     void WriteShiftedTag(std::int64_t shifted);
     void WriteOpenedTag();
     void Write(const char* data, std::size_t size);
     void Flush();
 
-    const ShiftRule& rule_;
+    const FrameMapping mapping_;
     ByteSink& sink_;
+    SubtitleLines* const lines_;
     std::span<char> block_;
     std::size_t filled_ = 0;
     IntegerTextScanner scanner_;

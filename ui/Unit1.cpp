@@ -127,7 +127,9 @@ void TFormCuesmith::BitBtn1Click()
     }
     {
         const BusyCursor busy;
-        converter_.ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), TextOf(*EditAdd));
+        const std::string shiftText = TextOf(*EditAdd);
+        converter_.ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), shiftText,
+                               RateConversionHeaderText(TextOf(*EditInFrame), TextOf(*EditOutFrame), shiftText));
     }
     FileListBoxOutput->Update();
     Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),

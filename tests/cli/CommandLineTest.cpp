@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,46 @@ TEST(CommandLine, Rates)
     EXPECT_EQ(print.Rates->Out, "25");
 }
 
+TEST(CommandLine, RetimingOptions)
+{
+    const CommandLine line = ParseCommandLine(
+        {"--fps", "24000/1001", "--from", "1:00", "--until", "5000", "-n", "-1.5s", "in.sub", "out.sub"});
+    EXPECT_EQ(line.ShiftText, "-1.5s");
+    EXPECT_EQ(line.Fps, (FrameRate{24000, 1001}));
+    ASSERT_TRUE(line.From && line.Until);
+    EXPECT_TRUE(line.From->IsTime());
+    EXPECT_EQ(line.From->Frames(&*line.Fps), 1439);
+    EXPECT_FALSE(line.Until->IsTime());
+    EXPECT_EQ(line.Until->Frames(nullptr), 5000);
+    EXPECT_TRUE(line.DryRun);
+    EXPECT_FALSE(line.Sync);
+    EXPECT_TRUE(ParseCommandLine({"--dry-run", "25", "in.sub", "out.sub"}).DryRun);
+    EXPECT_FALSE(ParseCommandLine({"25", "in.sub", "out.sub"}).DryRun);
+}
+
+TEST(CommandLine, SyncTakesThePlaceOfShift)
+{
+    const FrameRate pal{25, 1};
+    const std::vector<std::pair<std::string, std::vector<std::int64_t>>> cases = {
+        {"1000=959,2000=1918", {1000, 959, 2000, 1918}},
+        {"0:01:02.5=0:01:01,1:48:10.2=1:48:00", {1562, 1525, 162255, 162000}},
+        {"0:01:02,5=61s,1:48:10,2=1:48:00", {1562, 1525, 162255, 162000}},
+        {"1:02,5=1,5s,100=200", {1562, 38, 100, 200}},
+        {"-10=$10,+20=500ms", {-10, 16, 20, 12}},
+    };
+    for (const auto& [points, frames] : cases) {
+        SCOPED_TRACE(points);
+        const CommandLine line = ParseCommandLine({"--sync", points, "in.sub", "out.sub"});
+        ASSERT_TRUE(line.Sync);
+        EXPECT_EQ(line.ShiftText, "");
+        EXPECT_EQ(line.Inputs, Arguments({"in.sub"}));
+        EXPECT_EQ(line.Output, "out.sub");
+        EXPECT_EQ((std::vector<std::int64_t>{line.Sync->A.Frames(&pal), line.Sync->B.Frames(&pal),
+                                             line.Sync->C.Frames(&pal), line.Sync->D.Frames(&pal)}),
+                  frames);
+    }
+}
+
 TEST(CommandLine, HelpAndVersionWinOverTheRest)
 {
     EXPECT_EQ(ParseCommandLine({"-h"}).Request, Task::ShowHelp);
@@ -104,6 +145,29 @@ TEST(CommandLine, UsageErrors)
         {{"25", "in.sub", "out.sub", "-x"}, "unknown option -x"},
         {{"-fd", "out", "25", "a.sub"}, "unknown option -fd"},
         {{"--rates=25", "in.sub", "out.sub"}, "unknown option --rates=25"},
+        {{"--fps"}, "option --fps needs a RATE"},
+        {{"--fps", "0", "1s", "in", "out"}, "--fps: '0' is not a frame rate above zero"},
+        {{"--fps", "-25", "1s", "in", "out"}, "--fps: '-25' is not a frame rate above zero"},
+        {{"--fps", "24000/0", "1s", "in", "out"}, "--fps: '24000/0' is not a frame rate above zero"},
+        {{"--fps", "fast", "1s", "in", "out"}, "--fps: 'fast' is not a frame rate"},
+        {{"--fps", "25", "--fps", "24", "1s", "in", "out"}, "option --fps given twice"},
+        {{"--from", "1:2x", "25", "in", "out"}, "--from: '1:2x' is not a time"},
+        {{"--until", "12a", "25", "in", "out"}, "--until: '12a' is not a frame number or a time"},
+        {{"--until"}, "option --until needs a frame number or a time"},
+        {{"--from", "1", "--from", "2", "25", "in", "out"}, "option --from given twice"},
+        {{"--sync", "0=0,1:2x=100", "in", "out"}, "--sync: '1:2x' is not a time"},
+        {{"--sync", "0=0,100", "in", "out"}, "--sync: '0=0,100' is not two points A=B,C=D"},
+        {{"--sync", "0=0;100=1", "in", "out"}, "--sync: '0=0;100=1' is not two points A=B,C=D"},
+        {{"--sync", "0=0,1=2,3=4", "in", "out"}, "--sync: '0=0,1=2,3=4' is not two points A=B,C=D"},
+        {{"--sync", "x=0,100=1", "in", "out"}, "--sync: 'x' is not a frame number or a time"},
+        {{"--sync", "0=1:00,5,5s=100", "in", "out"}, "--sync: '1:00,5,5s' can be read in more than one way: write fractions of a second with '.'"},
+        {{"--sync", "100=0,0100=50", "in", "out"}, "--sync: both points are at 100 of the input"},
+        {{"--sync", "1:00=0,60s=50", "in", "out"}, "--sync: both points are at 1:00 of the input"},
+        {{"--sync", "0=0,100=1", "--sync", "0=0,100=1", "in", "out"}, "option --sync given twice"},
+        {{"--sync", "0=0,100=1", "--rates", "25", "24", "in", "out"}, "give --rates or --sync, not both: each is the shift"},
+        {{"--sync", "0=0,100=1", "25", "in", "out"}, "too many files: use -d FOLDER to convert several"},
+        {{"--rate-percent", "25", "24", "-n"}, "--rate-percent IN OUT takes no other arguments"},
+        {{"--rate-percent", "25", "24", "--from", "10"}, "--rate-percent IN OUT takes no other arguments"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(Joined(arguments));

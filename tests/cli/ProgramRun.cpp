@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,13 +39,16 @@ std::string ContentOf(std::FILE* file)
 
 }  // namespace
 
-ProgramResult RunCuesmithShift(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-                               const std::string& input, const std::vector<std::string>& environment)
-{
-    File in = TemporaryFile(input);
-    File out = TemporaryFile({});
-    File err = TemporaryFile({});
+struct StartedProgram::Files {
+    File In;
+    File Out;
+    File Err;
+};
 
+StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                               const ProgramSetup& setup)
+    : files_(new Files{TemporaryFile(setup.Input), TemporaryFile({}), TemporaryFile({})})
+{
     std::vector<char*> argv;
     std::string program = CUESMITH_SHIFT_PROGRAM;
     argv.push_back(program.data());
@@ -52,29 +56,53 @@ ProgramResult RunCuesmithShift(const std::vector<std::string>& arguments, const 
     for (std::string& argument : copies) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) {
+    child_ = fork();
+    if (child_ < 0) throw std::runtime_error("fork failed");
+    if (child_ == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
-        dup2(fileno(in.get()), 0);
-        dup2(fileno(out.get()), 1);
-        dup2(fileno(err.get()), 2);
+        dup2(fileno(files_->In.get()), 0);
+        dup2(fileno(files_->Out.get()), 1);
+        dup2(fileno(files_->Err.get()), 2);
         setenv("LC_ALL", "C", 1);
-        for (const std::string& variable : environment) {
+        for (const std::string& variable : setup.Environment) {
             const auto equals = variable.find('=');
             setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
         }
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        if (setup.InChild) setup.InChild();
         execv(argv[0], argv.data());
         _exit(127);
     }
+}
+
+StartedProgram::~StartedProgram()
+{
+    if (child_ <= 0) return;
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+}
+
+ProgramResult StartedProgram::Wait()
+{
     int status = 0;
-    if (waitpid(child, &status, 0) != child) throw std::runtime_error("waitpid failed");
+    if (waitpid(child_, &status, 0) != child_) throw std::runtime_error("waitpid failed");
+    child_ = -1;
 
     ProgramResult result;
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = ContentOf(out.get());
-    result.Err = ContentOf(err.get());
+    result.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    result.Out = ContentOf(files_->Out.get());
+    result.Err = ContentOf(files_->Err.get());
     return result;
+}
+
+ProgramResult RunCuesmithShift(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+                               const std::string& input, const std::vector<std::string>& environment)
+{
+    return StartedProgram(arguments, folder, ProgramSetup{input, environment, {}}).Wait();
 }
 
 }  // namespace cuesmith::testing

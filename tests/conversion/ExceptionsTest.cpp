@@ -1,33 +1,74 @@
 #include "Exceptions.h"
+#include "InOutErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace cuesmith {
 namespace {
 
-TEST(EInOutError, MessageFollowsTheCode)
+// The chain from a failed system call to what the user reads: the errors that mean one of the
+// codes get its text, every other keeps its number with the system's description.
+TEST(EInOutError, SystemErrorGivesCodeAndMessage)
+{
+    const struct {
+        int systemError;
+        int code;
+        std::string message;
+    } cases[] = {
+        {ENOENT, InOutCode::FileNotFound, "File not found"},
+        {ENOTDIR, InOutCode::InvalidFilename, "Invalid filename"},
+        {ENAMETOOLONG, InOutCode::InvalidFilename, "Invalid filename"},
+        {ELOOP, InOutCode::InvalidFilename, "Invalid filename"},
+        {EMFILE, InOutCode::TooManyOpenFiles, "Too many open files"},
+        {ENFILE, InOutCode::TooManyOpenFiles, "Too many open files"},
+        {EACCES, InOutCode::FileAccessDenied, "File access denied"},
+        {EPERM, InOutCode::FileAccessDenied, "File access denied"},
+        {EROFS, InOutCode::FileAccessDenied, "File access denied"},
+        {EISDIR, InOutCode::FileAccessDenied, "File access denied"},
+        {ENOSPC, InOutCode::DiskFull, "Disk full"},
+        {EDQUOT, InOutCode::DiskFull, "Disk full"},
+        // Numbers that equal a code, or once did, keep their own meaning.
+        {EIO, EIO, "I/O error 5 (Input/output error)"},
+        {EINTR, EINTR, "I/O error 4 (Interrupted system call)"},
+        {EPIPE, EPIPE, "I/O error 32 (Broken pipe)"},
+        {ENETDOWN, ENETDOWN, "I/O error 100 (Network is down)"},
+        {EISCONN, EISCONN, "I/O error 106 (Transport endpoint is already connected)"},
+        {EINVAL, EINVAL, "I/O error 22 (Invalid argument)"},
+        {EFBIG, EFBIG, "I/O error 27 (File too large)"},
+        {EEXIST, EEXIST, "I/O error 17 (File exists)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        try {
+            ThrowInOutError(c.systemError, InOutFile::Output);
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode, c.code);
+            EXPECT_EQ(error.what(), c.message);
+            EXPECT_EQ(error.SystemError, c.systemError);
+            EXPECT_EQ(error.File, InOutFile::Output);
+        }
+    }
+}
+
+TEST(EInOutError, FailureOfTheProgramsOwnHasTheCodesText)
 {
     const struct {
         int code;
         std::string message;
     } cases[] = {
-        {2, "File not found"},
-        {3, "Invalid filename"},
-        {4, "Too many open files"},
-        {5, "File access denied"},
-        {100, "Read beyond end of file"},
-        {101, "Disk full"},
-        {106, "Invalid numeric input"},
-        {32, "I/O error 32"},
-        {28, "I/O error 28"},
+        {InOutCode::SharingViolation, "I/O error 32"},
+        {InOutCode::FileAccessDenied, "File access denied"},
+        {InOutCode::InvalidFilename, "Invalid filename"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.message);
         const EInOutError error(c.code);
         EXPECT_EQ(error.ErrorCode, c.code);
         EXPECT_EQ(error.what(), c.message);
+        EXPECT_EQ(error.SystemError, 0);
     }
 }
 

@@ -1,24 +1,32 @@
 #include "Exceptions.h"
+#include "FailedAllocation.h"
+#include "FileDescriptor.h"
 #include "InOutFailures.h"
+#include "InjectedFaults.h"
+#include "RetimePlan.h"
 #include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <iterator>
 #include <filesystem>
+#include <grp.h>
 #include <set>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cuesmith {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InjectedFault;
 
 std::set<std::string> Names(const fs::path& folder)
 {
@@ -138,7 +146,7 @@ TEST_F(ShiftFramesFiles, OutputThroughASymlinkReplacesItsTargetAndKeepsTheLink)
 
 TEST_F(ShiftFramesFiles, MissingInputIsFileNotFoundAndCreatesNoOutput)
 {
-    EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(folder / "missing.sub", output, "25"); }), 2);
+    EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(folder / "missing.sub", output, "25"); }), InOutCode::FileNotFound);
     EXPECT_EQ(Names(folder), std::set<std::string>{"in.sub"});
 }
 
@@ -149,7 +157,7 @@ TEST_F(ShiftFramesFiles, OutputThatIsTheInputFails32AndLeavesTheInput)
     const fs::path sameFiles[] = {input, folder / "." / "in.sub", folder / "link.sub", folder / "hard.sub"};
     for (const auto& same : sameFiles) {
         SCOPED_TRACE(same.string());
-        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, same, "25"); }), 32);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, same, "25"); }), InOutCode::SharingViolation);
         EXPECT_EQ(ReadFile(input), Subtitles);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "link.sub", "hard.sub"}));
     }
@@ -161,7 +169,7 @@ TEST_F(ShiftFramesFiles, OutputThatIsAFolderOrNotARegularFileWritesNothing)
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
     for (const auto& name : {"sub", "fifo"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, folder / name, "25"); }), 5);
+        EXPECT_EQ(InOutErrorCodeOf([&] { ShiftFrames(input, folder / name, "25"); }), InOutCode::FileAccessDenied);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "sub", "fifo"}));
     }
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
@@ -171,7 +179,7 @@ TEST_F(ShiftFramesFiles, ReadFailureLeavesTheOutputAsItWas)
 {
     WriteFile(output, OldOutput);
     fs::create_directory(folder / "folder.sub");
-    ExpectFailureKeepsOutput(folder / "folder.sub", output, "25", 5);
+    ExpectFailureKeepsOutput(folder / "folder.sub", output, "25", InOutCode::FileAccessDenied);
 }
 
 TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
@@ -187,7 +195,7 @@ TEST_F(ShiftFramesFiles, UnwritableFolderIsAccessDenied)
         fs::permissions(locked, fs::perms(0555));
         lockedFolder = locked;
     }
-    ExpectFailureKeepsOutput(input, locked / "out.sub", "25", 5);
+    ExpectFailureKeepsOutput(input, locked / "out.sub", "25", InOutCode::FileAccessDenied);
 }
 
 TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
@@ -196,7 +204,7 @@ TEST_F(ShiftFramesFiles, FullDiskLeavesTheOutputAsItWas)
     if (!MountSmallFileSystem(small)) GTEST_SKIP() << "a full disk is made with a small tmpfs, which needs root and permission to mount";
     WriteFile(input, ManyLines(40000, "{100}{150}", "{1}"));
     WriteFile(small / "out.sub", OldOutput);
-    ExpectFailureKeepsOutput(input, small / "out.sub", "25", 101);
+    ExpectFailureKeepsOutput(input, small / "out.sub", "25", InOutCode::DiskFull);
 }
 
 TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
@@ -234,10 +242,113 @@ TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
     const int out = ::open(input.c_str(), O_WRONLY | O_APPEND);
     ASSERT_GE(in, 0);
     ASSERT_GE(out, 0);
-    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), 32);
+    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), InOutCode::SharingViolation);
     ::close(in);
     ::close(out);
     EXPECT_EQ(ReadFile(input), Subtitles);
+}
+
+TEST_F(ShiftFramesFiles, FailedFolderSyncAfterThePutInPlaceIsNoFailure)
+{
+    WriteFile(output, OldOutput);
+    const InjectedFault fault(testing::FolderSyncFails);
+    const FileDescriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    ASSERT_NE(::fsync(folderDescriptor.Get()), 0) << "the fault is in effect";
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+}
+
+// The rules hold for the unnamed temporary file and for the named one of file systems without them.
+TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
+{
+    const fs::path other = folder / "other.sub";
+    for (const std::string kind : {"", testing::NoUnnamedFiles}) {
+        SCOPED_TRACE(kind);
+        const InjectedFault fault(kind);
+        fs::remove(other);
+        WriteFile(output, OldOutput);
+        fs::permissions(output, fs::perms(0640));
+        ShiftFrames(input, output, "25");
+        EXPECT_EQ(ReadFile(output), Shifted);
+        EXPECT_EQ(fs::status(output).permissions(), fs::perms(0640));
+
+        WriteFile(input, ManyLines(1000, "{0}{0}", "{100000}"));
+        EXPECT_THROW(ShiftFrames(input, output, "1e4930%"), EOverflow);
+        EXPECT_EQ(ReadFile(output), Shifted);
+        WriteFile(input, Subtitles);
+
+        // Refused at the start, and at the end when the file appeared meanwhile.
+        const FrameOutput refusing{other.string(), -1, ExistingOutput::Refuse};
+        FrameConverter converter;
+        PreparedOutput prepared = converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25")));
+        WriteFile(other, "theirs");
+        EXPECT_EQ(InOutErrorCodeOf([&] { prepared.File->Commit(); }), EEXIST);
+        prepared.File.reset();
+        EXPECT_EQ(InOutErrorCodeOf([&] { converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25"))); }), EEXIST);
+        EXPECT_EQ(ReadFile(other), "theirs");
+        fs::remove(other);
+        ConvertFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
+        EXPECT_EQ(ReadFile(other), Shifted);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub", "other.sub"}));
+    }
+}
+
+// The system's judgement for the user: nobody may not write the file; root may.
+TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivileges)
+{
+    constexpr uid_t NormalUser = 65534;
+    constexpr int NoNormalUser = 126;
+    fs::permissions(folder, fs::perms(0755));
+    WriteFile(output, OldOutput);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(output.c_str(), NormalUser, NormalUser), 0);
+    }
+    fs::permissions(output, fs::perms(0444));
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(NormalUser) != 0 || ::setuid(NormalUser) != 0)) {
+            _exit(NoNormalUser);
+        }
+        try {
+            ShiftFrames(input, output, "25");
+            _exit(0);
+        } catch (const EInOutError& failure) {
+            _exit(failure.ErrorCode);
+        } catch (...) {
+            _exit(NoNormalUser + 1);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoNormalUser) GTEST_SKIP() << "cannot switch to the user " << NormalUser;
+    EXPECT_EQ(WEXITSTATUS(status), InOutCode::FileAccessDenied);
+    EXPECT_EQ(ReadFile(output), OldOutput);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+
+    if (::geteuid() != 0) return;
+    ShiftFrames(input, output, "25");
+    EXPECT_EQ(ReadFile(output), Shifted);
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0444));
+}
+
+TEST_F(ShiftFramesFiles, FailedAllocationIsOutOfMemoryAndLeavesTheOutput)
+{
+    WriteFile(output, OldOutput);
+    const std::string in = input.string();
+    const std::string out = output.string();
+    try {
+        testing::FailNextAllocation();
+        ShiftFrames(in, out, "25");
+        ADD_FAILURE() << "no failure";
+    } catch (const EOutOfMemory& failure) {
+        EXPECT_STREQ(failure.what(), "Out of memory");
+    }
+    EXPECT_EQ(ReadFile(output), OldOutput);
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_F(DirectoryListBoxTest, AFolderThatCannotBeEnteredFailsAndChangesNothing)
         QString Path;
         int Code;
     } cases[] = {
-        {folder.PathOf("missing"), 2},
-        {folder.PathOf("films/one.txt"), 3},
+        {folder.PathOf("missing"), InOutCode::FileNotFound},
+        {folder.PathOf("films/one.txt"), InOutCode::InvalidFilename},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path.toStdString());

@@ -70,7 +70,7 @@ TEST(ErrorReport, AFailureLeavingAHandlerIsReportedAndTheProgramGoesOn)
 // An object whose handling of any event fails.
 class FailingObject : public QObject {
 public:
-    bool event(QEvent*) override { throw EInOutError(5); }
+    bool event(QEvent*) override { throw EInOutError(InOutCode::FileAccessDenied); }
 };
 
 TEST(ErrorReport, TheEventLoopReportsAFailureThatNoHandlerCaught)
@@ -88,7 +88,7 @@ class FailingCreation : public TForm {
 public:
     FailingCreation()
     {
-        connect(this, &TForm::OnCreate, this, [] { throw EInOutError(3); });
+        connect(this, &TForm::OnCreate, this, [] { throw EInOutError(InOutCode::InvalidFilename); });
         connect(this, &TForm::OnCreate, this, [this] { afterFailure = true; });
         Loaded();
     }

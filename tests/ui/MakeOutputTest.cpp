@@ -68,6 +68,38 @@ TEST_F(MakeOutput, TheRoadOfOneConversion)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// A header line that tells players the file's frame rate follows the window's own rate conversion,
+// and keeps its rate under a shift typed by hand.
+TEST_F(MakeOutput, TheHeaderLineTakesTheOutputRateOfARateConversionOnly)
+{
+    home.Write("Documents/subs/header.txt", "{1}{1}25\r\n" + Film);
+    home.Write("Documents/subs/Output.txt", "old");
+    window->FileListBoxInput->Update();
+    ClickEntry(*window->FileListBoxInput, "header.txt");
+    Type(*window->EditInFrame, "25");
+    Type(*window->EditOutFrame, "23.976");
+    ASSERT_EQ(window->EditAdd->text(), "-4.096%");
+    boxes.Answer(IDYES);
+    Press();
+    EXPECT_EQ(home.Read("Documents/subs/Output.txt"), "{1}{1}23.976\r\n" + FilmAt23976);
+
+    // The same percentage typed over by hand, and a typed offset: the file stays timed for 25.
+    const std::pair<QString, QByteArray> typed[] = {
+        {"-4.1%", "{1}{1}25\r\n{959}{1007}Hello\r\n{y:i}{1918}{2014}World\r\n"},
+        {"25", "{1}{1}25\r\n{1025}{1075}Hello\r\n{y:i}{2025}{2125}World\r\n"},
+    };
+    for (const auto& [shift, expected] : typed) {
+        SCOPED_TRACE(shift.toStdString());
+        QTest::mouseClick(window->EditAdd, Qt::LeftButton);
+        Type(*window->EditAdd, shift);
+        ASSERT_EQ(window->EditAdd->text(), shift);
+        boxes.Answer(IDYES);
+        Press();
+        EXPECT_EQ(home.Read("Documents/subs/Output.txt"), expected);
+    }
+    EXPECT_EQ(Reports().count("Output-file successfully created."), 3);
+}
+
 TEST_F(MakeOutput, WithoutAnInputFileNothingIsMade)
 {
     const struct {

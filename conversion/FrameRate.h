@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cuesmith {
+
+// A frame rate as an exact fraction in lowest terms, both sides above zero:
+//   "25" -> 25/1     "23.976" -> 2997/125     "24000/1001" -> 24000/1001     "50/2" -> 25/1
+struct FrameRate {
+    std::uint64_t Numerator = 1;
+    std::uint64_t Denominator = 1;
+
+    // The value rounded once to extended.
+    long double Value() const;
+
+    friend bool operator==(const FrameRate&, const FrameRate&) = default;
+};
+
+// Whether a rate text is written as a fraction ("24000/1001"), not as a decimal text.
+bool IsFractionText(const std::string& text);
+
+// Reads a rate exactly: digits "/" digits, or a decimal text with the given separator.
+// Throws EConvertError with the reason:
+//   "'abc' is not a frame rate"                      neither form ("25/", "/2", "1.5/2", "")
+//   "'0' is not a frame rate above zero"             zero, negative ("-25"), or "24000/0"
+//   "'1e30' is too precise to be read exactly"       a side of the fraction beyond 64 bits
+FrameRate ReadFrameRate(const std::string& text, char separator);
+
+// The percentage by which frame numbers at rate in become frame numbers at rate out, (out - in) / in
+// * 100, from the exact difference: 25 and 24000/1001 -> -4.0959040959041 (to 15 digits).
+long double RatePercent(const FrameRate& in, const FrameRate& out);
+
+}  // namespace cuesmith

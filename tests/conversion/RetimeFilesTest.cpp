@@ -1,0 +1,133 @@
+// The conversion of files with their frame-rate header line, re-timing plans and dry runs.
+#include "Exceptions.h"
+#include "FrameMapping.h"
+#include "FrameOrTime.h"
+#include "RetimePlan.h"
+#include "ShiftFrames.h"
+#include "ShiftRule.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace cuesmith {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Mark = "\xEF\xBB\xBF";
+
+class RetimeFiles : public ::testing::Test {
+protected:
+    // The output of converting input with the shift, and with headerRateText as a rate conversion.
+    std::string Converted(const std::string& input, const std::string& shift,
+                          const std::optional<std::string>& headerRateText = std::nullopt)
+    {
+        WriteFile(in, input);
+        converter.ShiftFrames(in, out, shift, headerRateText);
+        return ReadFile(out);
+    }
+
+    ConversionResult Retimed(const std::string& input, const RetimePlan& plan)
+    {
+        WriteFile(in, input);
+        const FrameOutput output{out};
+        return converter.Retime(FrameInput{in}, &output, plan);
+    }
+
+    const TemporaryFolder temporaryFolder;
+    const fs::path in = temporaryFolder.Path() / "in.sub";
+    const fs::path out = temporaryFolder.Path() / "out.sub";
+    FrameConverter converter;
+};
+
+TEST_F(RetimeFiles, HeaderLineKeepsItsTagsAndTakesTheRateOfARateConversion)
+{
+    struct Case {
+        std::string input;
+        std::string offset;      // shift 25
+        std::string percentage;  // shift -5% typed
+        std::string rates;       // 25 -> 23.976, -4.096%
+    };
+    const Case cases[] = {
+        {"{1}{1}25\r\n{1000}{1050}Hello\r\n", "{1}{1}25\r\n{1025}{1075}Hello\r\n", "{1}{1}25\r\n{950}{998}Hello\r\n",
+         "{1}{1}23.976\r\n{959}{1007}Hello\r\n"},
+        {"{1}{1}25\n{1000}{1050}Hello\n", "{1}{1}25\n{1025}{1075}Hello\n", "{1}{1}25\n{950}{998}Hello\n",
+         "{1}{1}23.976\n{959}{1007}Hello\n"},
+        {"{1}{1}25", "{1}{1}25", "{1}{1}25", "{1}{1}23.976"},
+        {"{1}{1}25\x1A{1000}", "{1}{1}25", "{1}{1}25", "{1}{1}23.976"},
+        {Mark + "{1}{1}25\r\n{1000}{1050}Hello\r\n", Mark + "{1}{1}25\r\n{1025}{1075}Hello\r\n",
+         Mark + "{1}{1}25\r\n{950}{998}Hello\r\n", Mark + "{1}{1}23.976\r\n{959}{1007}Hello\r\n"},
+        {"{0}{0}25.000\n{1000}\n", "{0}{0}25.000\n{1025}\n", "{0}{0}25.000\n{950}\n", "{0}{0}23.976\n{959}\n"},
+        // Lines that look close but are not headers are converted as they always were.
+        {"{1}{1}Hello\n{1000}\n", "{26}{26}Hello\n{1025}\n", "{1}{1}Hello\n{950}\n", "{1}{1}Hello\n{959}\n"},
+        {"{1}{1}2\n", "{26}{26}2\n", "{1}{1}2\n", "{1}{1}2\n"},
+        {"{1}{2}25\n", "{26}{27}25\n", "{1}{2}25\n", "{1}{2}25\n"},
+        {"{1}{1}25 \n", "{26}{26}25 \n", "{1}{1}25 \n", "{1}{1}25 \n"},
+        {"{1000}{1050}A\n{1}{1}25\n", "{1025}{1075}A\n{26}{26}25\n", "{950}{998}A\n{1}{1}25\n",
+         "{959}{1007}A\n{1}{1}25\n"},
+        {Mark + "{20}{40}25\n", Mark + "{45}{65}25\n", Mark + "{19}{38}25\n", Mark + "{19}{38}25\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(Converted(c.input, "25"), c.offset);
+        EXPECT_EQ(Converted(c.input, "-5%"), c.percentage);
+        EXPECT_EQ(Converted(c.input, "-4.096%", "23.976"), c.rates);
+    }
+}
+
+TEST_F(RetimeFiles, HeaderTagsAreNotCountedAsRewritten)
+{
+    const ConversionResult result = Retimed("{1}{1}23.976\r\n{1000}{1050}{y:i}Hello\r\n", RetimePlan(ShiftRule("25")));
+    EXPECT_EQ(result.Counts.Rewritten, 2u);
+    EXPECT_EQ(result.Counts.Unchanged, 3u);
+    EXPECT_EQ(result.HeaderRateText, "23.976");
+    EXPECT_EQ(Retimed("{1}{2}25\n", RetimePlan(ShiftRule("25"))).HeaderRateText, "");
+}
+
+TEST_F(RetimeFiles, TimesTakeTheHeaderRate)
+{
+    const SyncPoints points{*FrameOrTime::Read("0:40"), *FrameOrTime::Read("0:38.36"), *FrameOrTime::Read("1:20"),
+                            *FrameOrTime::Read("1:16.72")};
+    const RetimePlan plan(points);
+    Retimed("{1}{1}25\n{1000}{1050}A\n{2000}{2050}B\n", plan);
+    EXPECT_EQ(ReadFile(out), "{1}{1}25\n{959}{1007}A\n{1918}{1966}B\n");
+    // At 24 frames a second the same times are other frames: 960 -> 921, 1920 -> 1841.
+    Retimed("{1}{1}24\n{960}\n{1920}\n", plan);
+    EXPECT_EQ(ReadFile(out), "{1}{1}24\n{921}\n{1841}\n");
+
+    // No rate: the conversion fails before anything is written, and the old output stays.
+    WriteFile(out, "old");
+    EXPECT_THROW(Retimed("{1000}{1050}A\n", plan), ENoFrameRate);
+    EXPECT_EQ(ReadFile(out), "old");
+}
+
+TEST_F(RetimeFiles, DryRunWritesNothing)
+{
+    RetimePlan plan(ShiftRule("-4.096%"));
+    plan.From = FrameOrTime::Read("1000");
+    WriteFile(in, "{1}{1}25\n{500}{600}A\n{1000}{1050}B\n{2000}{2050}C\n");
+    const ConversionResult result = converter.Retime(FrameInput{in}, nullptr, plan);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporaryFolder.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(result.Counts.Rewritten, 4u);
+    EXPECT_EQ(result.Counts.Unchanged, 4u);
+    ASSERT_TRUE(result.FirstChange && result.LastChange);
+    EXPECT_EQ(result.FirstChange->Before, "{1000}{1050}");
+    EXPECT_EQ(result.FirstChange->After, "{959}{1007}");
+    EXPECT_EQ(result.LastChange->Before, "{2000}{2050}");
+    EXPECT_EQ(result.LastChange->After, "{1918}{1966}");
+}
+
+TEST_F(RetimeFiles, ExactMappingOutOfRangeFailsAndKeepsTheOldOutput)
+{
+    WriteFile(out, "old");
+    EXPECT_THROW(Retimed("{1}\n{2147483647}\n", RetimePlan(FrameMapping::Offset(INT64_MAX))), EIntOverflow);
+    EXPECT_EQ(ReadFile(out), "old");
+}
+
+}  // namespace
+}  // namespace cuesmith
