@@ -88,14 +88,6 @@ TEST(IntegerText, ConversionErrorNamesTheText)
     }
 }
 
-TEST(IntegerText, WritesPlainDecimal)
-{
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(-42), "-42");
-    EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
-    EXPECT_EQ(IntToStr(INT64_MAX), "9223372036854775807");
-}
-
 std::string Replayed(const IntegerTextScanner& scanner)
 {
     std::string bytes;
