@@ -136,12 +136,6 @@ void TagRewriter::CloseTag()
     if (lines_ != nullptr) lines_->TagKept();
 }
 
-std::optional<std::int64_t> TagRewriter::Retimed(std::int32_t frame)
-{
-    if (lines_ != nullptr && !lines_->Retimes(frame)) return std::nullopt;
-    return mapping_.Apply(frame);
-}
-
 void TagRewriter::WriteShiftedTag(std::int64_t shifted)
 {
     if (block_.size() - filled_ < ByteSink::MinBlockSize) Flush();
@@ -170,7 +164,7 @@ void TagRewriter::Finish()
     Flush();
 }
 
-void TagRewriter::Write(const char* data, std::size_t size)
+void TagRewriter::WriteAcross(const char* data, std::size_t size)
 {
     for (;;) {
         const std::size_t part = std::min(size, block_.size() - filled_);
