@@ -5,7 +5,7 @@
 #include "FormatSettings.h"
 #include "FrameMapping.h"
 #include "ShiftRule.h"
-#include "ShiftRules.h"
+#include "RatePercent.h"
 #include "TimeText.h"
 
 #include <utility>

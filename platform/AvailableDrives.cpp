@@ -1,42 +1,43 @@
-// The one place that knows how the system names its drives.
 #include "Drives.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include "MountTable.h"
-
-#include <QFile>
-#include <QFileInfo>
-#endif
+#include <QDir>
+#include <QSet>
+#include <QStorageInfo>
 
 namespace cuesmith {
 
-#ifdef _WIN32
+namespace {
 
-QStringList AvailableDrives()
+bool HoldsRealFiles(const QByteArray& type)
 {
-    QStringList drives;
-    const DWORD letters = GetLogicalDrives();
-    for (int i = 0; i < 26; ++i) {
-        if (letters & (DWORD{1} << i)) drives.append(QString(QChar('A' + i)) + QStringLiteral(":/"));
+    static const QSet<QByteArray> runTimeTypes = {
+        "autofs",    "binfmt_misc", "bpf",      "cgroup",     "cgroup2",   "configfs",     "debugfs",
+        "devpts",    "devtmpfs",    "efivarfs", "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse",
+        "fusectl",   "hugetlbfs",   "mqueue",   "nsfs",       "overlay",   "proc",         "pstore",
+        "ramfs",     "rpc_pipefs",  "securityfs", "selinuxfs", "squashfs", "sysfs",        "tmpfs",
+        "tracefs",
+    };
+    return !runTimeTypes.contains(type);
+}
+
+}  // namespace
+
+QStringList DrivesAmong(const QString& root, const QList<MountedVolume>& volumes)
+{
+    QStringList drives{root};
+    for (const MountedVolume& volume : volumes) {
+        if (HoldsRealFiles(volume.FileSystemType) && !drives.contains(volume.RootPath)) drives.append(volume.RootPath);
     }
     return drives;
 }
 
-#else
-
 QStringList AvailableDrives()
 {
-    QStringList drives{QStringLiteral("/")};
-    QFile mountTable(QStringLiteral("/proc/self/mounts"));
-    if (!mountTable.open(QIODevice::ReadOnly)) return drives;
-    for (const QString& mountPoint : RealFileSystemMounts(mountTable.readAll())) {
-        if (!drives.contains(mountPoint) && QFileInfo(mountPoint).isDir()) drives.append(mountPoint);
+    QList<MountedVolume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady()) volumes.append({volume.rootPath(), volume.fileSystemType()});
     }
-    return drives;
+    return DrivesAmong(QDir::rootPath(), volumes);
 }
-
-#endif
 
 }  // namespace cuesmith

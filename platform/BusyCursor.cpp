@@ -5,12 +5,11 @@
 
 namespace cuesmith {
 
+// Qt hands the cursor to the window system as it is set. Processing events here to push it out
+// would run timers and deferred deletions inside the caller's handler.
 BusyCursor::BusyCursor()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The window system only learns of the cursor when Qt next talks to it; the work that follows
-    // handles no events, so let it through now, without taking any of the user's input.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 BusyCursor::~BusyCursor()

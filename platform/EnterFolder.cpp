@@ -1,22 +1,26 @@
 #include "EnterFolder.h"
 
 #include "InOutErrors.h"
-#include "LocalPath.h"
-
-#include <QDir>
 
 #include <filesystem>
 #include <system_error>
 
 namespace cuesmith {
 
-QString EnterFolder(const QString& folder)
+QByteArray EnterFolder(const QByteArray& folder)
 {
     std::error_code error;
-    std::filesystem::current_path(std::filesystem::path(LocalPath(folder)), error);
+    std::filesystem::current_path(std::filesystem::path(folder.toStdString()), error);
     // The error is the system's errno.
     if (error) ThrowInOutError(error.value());
-    return QDir::currentPath();
+    return CurrentFolder();
+}
+
+QByteArray CurrentFolder()
+{
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return QByteArray::fromStdString(current.native());
 }
 
 }  // namespace cuesmith

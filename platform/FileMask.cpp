@@ -1,26 +1,23 @@
 #include "FileMask.h"
 
-#include <QRegularExpression>
-
 namespace cuesmith {
 
-namespace {
-
-bool MatchesOne(const QString& fileName, const QString& pattern)
-{
-    if (pattern == QLatin1String("*.*")) return true;
-    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
-                                      QRegularExpression::CaseInsensitiveOption);
-    return wildcard.match(fileName).hasMatch();
-}
-
-}  // namespace
-
-bool MatchesMask(const QString& fileName, const QString& mask)
+FileMask::FileMask(const QString& mask)
 {
     const auto patterns = mask.split(';', Qt::SkipEmptyParts);
-    for (const QString& pattern : patterns) {
-        if (MatchesOne(fileName, pattern.trimmed())) return true;
+    for (const QString& part : patterns) {
+        const QString pattern = part.trimmed();
+        if (pattern == QLatin1String("*.*")) everything_ = true;
+        wildcards_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                             QRegularExpression::CaseInsensitiveOption));
+    }
+}
+
+bool FileMask::Matches(const QString& fileName) const
+{
+    if (everything_) return true;
+    for (const QRegularExpression& wildcard : wildcards_) {
+        if (wildcard.match(fileName).hasMatch()) return true;
     }
     return false;
 }

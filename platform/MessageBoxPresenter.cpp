@@ -2,7 +2,11 @@
 
 #include "MessageBoxFlags.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace cuesmith {
 
@@ -18,19 +22,34 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// A box is as wide as its text, and window managers cut a caption that is wider than its window
+// ("File n…ound"). The box keeps room for its caption in the title-bar font and for the title
+// bar's icon and buttons. Added last: QMessageBox remakes its layout when its icon changes.
+void MakeRoomForCaption(QMessageBox& box, const QString& caption)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int captionWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+    grid->addItem(new QSpacerItem(captionWidth + ModalMessageBoxPresenter::TitleBarAllowance, 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 int ModalMessageBoxPresenter::Present(QWidget* parent, const QString& text, const QString& caption, unsigned flags)
 {
     QMessageBox box(IconOf(flags), caption, text, QMessageBox::NoButton, parent);
-    if ((flags & MB_TYPEMASK) == MB_YESNO) {
+    const bool yesNo = (flags & MB_TYPEMASK) == MB_YESNO;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
-        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
+    MakeRoomForCaption(box, caption);
+    const int pressed = box.exec();
+    if (!yesNo) return IDOK;
+    return pressed == QMessageBox::Yes ? IDYES : IDNO;
 }
 
 }  // namespace cuesmith

@@ -14,9 +14,12 @@ public:
     virtual int Present(QWidget* parent, const QString& text, const QString& caption, unsigned flags) = 0;
 };
 
-// A modal QMessageBox with the icon and buttons the flags name.
+// A modal QMessageBox with the icon and buttons the flags name, wide enough for its caption.
 class ModalMessageBoxPresenter final : public MessageBoxPresenter {
 public:
+    // Room a title bar takes besides its caption: the window's icon, its buttons and margins.
+    static constexpr int TitleBarAllowance = 120;
+
     int Present(QWidget* parent, const QString& text, const QString& caption, unsigned flags) override;
 };
 

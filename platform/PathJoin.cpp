@@ -2,7 +2,7 @@
 
 namespace cuesmith {
 
-QString JoinPath(const QString& folder, const QString& name)
+QByteArray JoinPath(const QByteArray& folder, const QByteArray& name)
 {
     if (folder.endsWith('/')) return folder + name;
     return folder + '/' + name;

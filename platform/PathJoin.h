@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace cuesmith {
 
 // The folder and the name joined with "/", which is not doubled when the folder already ends
-// with one (a root such as "/" or "C:/").
-QString JoinPath(const QString& folder, const QString& name);
+// with one (the root "/").
+QByteArray JoinPath(const QByteArray& folder, const QByteArray& name);
 
 }  // namespace cuesmith

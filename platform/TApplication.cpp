@@ -31,7 +31,10 @@ QWidget* MessageBoxParent(QWidget* mainForm)
 
 TApplication::TApplication() = default;
 
-TApplication::~TApplication() = default;
+TApplication::~TApplication()
+{
+    Finalize();
+}
 
 void TApplication::Initialize(int& argc, char** argv)
 {
@@ -42,6 +45,7 @@ void TApplication::Initialize(int& argc, char** argv)
 void TApplication::Finalize()
 {
     mainForm_ = nullptr;
+    for (const QPointer<QWidget>& form : forms_) delete form.data();
     forms_.clear();
     eventLoop_.reset();
 }
@@ -79,10 +83,10 @@ MessageBoxPresenter* TApplication::SetMessageBoxPresenter(MessageBoxPresenter* p
     return previous;
 }
 
-void TApplication::Adopt(std::unique_ptr<QWidget> form)
+void TApplication::Adopt(QWidget* form)
 {
-    if (!mainForm_) mainForm_ = form.get();
-    forms_.push_back(std::move(form));
+    if (forms_.empty()) mainForm_ = form;
+    forms_.emplace_back(form);
 }
 
 }  // namespace cuesmith

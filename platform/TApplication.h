@@ -2,14 +2,15 @@
 
 #include "MessageBoxPresenter.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <exception>
 #include <memory>
 #include <vector>
 
 class QApplication;
-class QWidget;
 
 namespace cuesmith {
 
@@ -32,14 +33,14 @@ public:
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    // Creates a form, which loads its description and runs its creation handler, and keeps it until
-    // Finalize. The first form created is the main form.
+    // Creates a form, which loads its description and runs its creation handler, and frees it at
+    // Finalize unless it was freed before (a form that answers its close with caFree). The first
+    // form created is the main form.
     template <class Form>
     void CreateForm(Form*& reference)
     {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        Adopt(std::move(form));
+        reference = new Form();
+        Adopt(reference);
     }
 
     // Shows the main form and runs the event loop until the main form is closed.
@@ -56,12 +57,13 @@ public:
     MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter);
 
 private:
-    void Adopt(std::unique_ptr<QWidget> form);
+    void Adopt(QWidget* form);
 
     QString title_;
     std::unique_ptr<QApplication> eventLoop_;
-    std::vector<std::unique_ptr<QWidget>> forms_;
-    QWidget* mainForm_ = nullptr;
+    // Guarded, so that a form Qt has deleted leaves the list.
+    std::vector<QPointer<QWidget>> forms_;
+    QPointer<QWidget> mainForm_;
     ModalMessageBoxPresenter modalBoxes_;
     MessageBoxPresenter* presenter_ = &modalBoxes_;
 };

@@ -2,16 +2,15 @@
 
 #include "EnterFolder.h"
 #include "EventHandler.h"
+#include "FolderEntries.h"
 #include "ListItemDelegate.h"
-#include "NameOrder.h"
+#include "PathJoin.h"
 #include "TDriveComboBox.h"
 #include "TFileListBox.h"
 
-#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
-
-#include <algorithm>
 
 namespace cuesmith {
 
@@ -19,31 +18,41 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 
-// The folder and each folder above it, the root first.
-QStringList ChainFromRoot(const QString& folder)
+// The folder (absolute, as the system reports it) and each folder above it, the root first.
+QList<QByteArray> ChainFromRoot(const QByteArray& folder)
 {
-    QStringList chain;
-    QDir step(folder);
-    chain.prepend(step.absolutePath());
-    while (step.cdUp()) chain.prepend(step.absolutePath());
+    QList<QByteArray> chain;
+    if (!folder.startsWith('/')) return chain;
+    chain.append("/");
+    for (qsizetype start = 1; start < folder.size();) {
+        const qsizetype slash = folder.indexOf('/', start);
+        const qsizetype end = slash < 0 ? folder.size() : slash;
+        chain.append(folder.left(end));
+        start = end + 1;
+    }
     return chain;
 }
 
-QString ShownName(const QString& path)
+QString EntryText(const QByteArray& path)
 {
-    const QString name = QDir(path).dirName();
-    return name.isEmpty() || QDir(path).isRoot() ? QDir::toNativeSeparators(path) : name;
+    if (path == "/") return QStringLiteral("/");
+    return ShownName(path.mid(path.lastIndexOf('/') + 1));
 }
 
 }  // namespace
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
-    : QListWidget(parent), delegate_(new ListItemDelegate(this)), directory_(QDir::currentPath())
+    : QListWidget(parent), delegate_(new ListItemDelegate(this)), directory_(CurrentFolder())
 {
     setItemDelegate(delegate_);
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* entry) { RunHandler([&] { Open(entry); }); });
-    BuildList();
+    Rebuild();
+}
+
+QString TDirectoryListBox::Directory() const
+{
+    return ShownName(directory_);
 }
 
 int TDirectoryListBox::ItemHeight() const
@@ -60,48 +69,63 @@ void TDirectoryListBox::SetItemHeight(int height)
 void TDirectoryListBox::ResolveLinks(const QWidget& form)
 {
     fileList_ = LinkedByName<TFileListBox>(form, fileListName_);
-    if (fileList_) fileList_->SetDirectory(directory_);
+    if (fileList_) fileList_->SetLocalDirectory(directory_);
+}
+
+void TDirectoryListBox::Loaded()
+{
+    if (stale_) BuildList();
+}
+
+void TDirectoryListBox::SetLocalDirectory(const QByteArray& folder)
+{
+    if (folder.isEmpty()) return;
+    const QByteArray entered = EnterFolder(folder);
+    if (entered == directory_) return;
+    directory_ = entered;
+    Rebuild();
+    if (driveCombo_) driveCombo_->FolderShown(directory_);
+    if (fileList_) fileList_->SetLocalDirectory(directory_);
+    emit OnChange();
 }
 
 void TDirectoryListBox::SetDirectory(const QString& folder)
 {
-    if (folder.isEmpty()) return;
-    const QString entered = EnterFolder(folder);
-    if (entered == directory_) return;
-    directory_ = entered;
-    BuildList();
-    if (driveCombo_) driveCombo_->FolderShown(directory_);
-    if (fileList_) fileList_->SetDirectory(directory_);
-    emit OnChange();
+    SetLocalDirectory(QFile::encodeName(folder));
+}
+
+// A form that is loading shows the folder once it has loaded.
+void TDirectoryListBox::Rebuild()
+{
+    if (FormLoading(*this)) stale_ = true;
+    else BuildList();
 }
 
 void TDirectoryListBox::BuildList()
 {
+    stale_ = false;
     clear();
-    const QStringList chain = ChainFromRoot(directory_);
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
 
     int level = 0;
-    for (const QString& path : chain) {
-        auto* entry = new QListWidgetItem(open, ShownName(path), this);
+    for (const QByteArray& path : ChainFromRoot(directory_)) {
+        auto* entry = new QListWidgetItem(open, EntryText(path), this);
         entry->setData(PathRole, path);
         entry->setData(ListItemDelegate::IndentRole, level++);
     }
     setCurrentRow(count() - 1);
 
-    QStringList subfolders = QDir(directory_).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(subfolders.begin(), subfolders.end(), NameBefore);
-    for (const QString& name : subfolders) {
-        auto* entry = new QListWidgetItem(closed, name, this);
-        entry->setData(PathRole, QDir(directory_).absoluteFilePath(name));
+    for (const LocalName& subfolder : ReadSubfolders(directory_)) {
+        auto* entry = new QListWidgetItem(closed, subfolder.Shown, this);
+        entry->setData(PathRole, JoinPath(directory_, subfolder.Bytes));
         entry->setData(ListItemDelegate::IndentRole, level);
     }
 }
 
 void TDirectoryListBox::Open(const QListWidgetItem* entry)
 {
-    if (entry) SetDirectory(entry->data(PathRole).toString());
+    if (entry) SetLocalDirectory(entry->data(PathRole).toByteArray());
 }
 
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event)

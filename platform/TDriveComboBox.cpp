@@ -1,10 +1,13 @@
 #include "TDriveComboBox.h"
 
 #include "Drives.h"
+#include "EnterFolder.h"
 #include "EventHandler.h"
+#include "FolderEntries.h"
 #include "TDirectoryListBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileIconProvider>
 
 namespace cuesmith {
@@ -13,7 +16,7 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent), drives_(Ava
 {
     const QIcon icon = QFileIconProvider().icon(QFileIconProvider::Drive);
     for (const QString& drive : drives_) addItem(icon, QDir::toNativeSeparators(drive));
-    FolderShown(QDir::currentPath());
+    FolderShown(CurrentFolder());
     connect(this, &QComboBox::activated, this, [this](int index) { RunHandler([&] { DrivePicked(index); }); });
 }
 
@@ -22,12 +25,12 @@ void TDriveComboBox::ResolveLinks(const QWidget& form)
     dirList_ = LinkedByName<TDirectoryListBox>(form, dirListName_);
     if (!dirList_) return;
     dirList_->SetDriveCombo(this);
-    FolderShown(dirList_->Directory());
+    FolderShown(dirList_->LocalDirectory());
 }
 
-void TDriveComboBox::FolderShown(const QString& folder)
+void TDriveComboBox::FolderShown(const QByteArray& folder)
 {
-    const QString drive = DriveOf(folder, drives_);
+    const QString drive = DriveOf(ShownName(folder), drives_);
     setCurrentIndex(static_cast<int>(drives_.indexOf(drive)));
     if (!drive.isEmpty()) lastFolder_[drive] = folder;
 }
@@ -37,10 +40,10 @@ void TDriveComboBox::DrivePicked(int index)
     if (!dirList_ || index < 0 || index >= drives_.size()) return;
     const QString drive = drives_[index];
     try {
-        dirList_->SetDirectory(lastFolder_.value(drive, drive));
+        dirList_->SetLocalDirectory(lastFolder_.value(drive, QFile::encodeName(drive)));
     } catch (...) {
         // The folder list stayed where it was; show its drive again before the failure is reported.
-        FolderShown(dirList_->Directory());
+        FolderShown(dirList_->LocalDirectory());
         throw;
     }
 }

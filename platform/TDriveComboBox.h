@@ -2,6 +2,7 @@
 
 #include "LinkedControl.h"
 
+#include <QByteArray>
 #include <QComboBox>
 #include <QHash>
 #include <QString>
@@ -28,14 +29,14 @@ public:
 
     void ResolveLinks(const QWidget& form) override;
 
-    // Called by the folder list after it shows another folder.
-    void FolderShown(const QString& folder);
+    // Called by the folder list after it shows another folder (the file system's bytes).
+    void FolderShown(const QByteArray& folder);
 
 private:
     void DrivePicked(int index);
 
     QStringList drives_;
-    QHash<QString, QString> lastFolder_;
+    QHash<QString, QByteArray> lastFolder_;
     QString dirListName_;
     TDirectoryListBox* dirList_ = nullptr;
 };

@@ -4,6 +4,11 @@
 
 namespace cuesmith {
 
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAcceptDrops(false);
+}
+
 void TEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);

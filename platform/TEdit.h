@@ -5,12 +5,13 @@
 namespace cuesmith {
 
 // A single-line edit whose OnMouseDown fires after the edit has handled a mouse press (the cursor
-// already placed), so that a handler may select the text and the release leaves it selected.
+// already placed), so that a handler may select the text and the release leaves it selected. It
+// takes no drops, as a native edit: what is dropped on it goes to its form.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    using QLineEdit::QLineEdit;
+    explicit TEdit(QWidget* parent = nullptr);
 
 signals:
     void OnMouseDown(Qt::MouseButton button);

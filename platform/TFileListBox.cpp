@@ -1,35 +1,52 @@
 #include "TFileListBox.h"
 
-#include "FileMask.h"
+#include "EnterFolder.h"
+#include "FolderEntries.h"
 #include "ListItemDelegate.h"
-#include "NameOrder.h"
 #include "PathJoin.h"
 
-#include <QDir>
-
-#include <algorithm>
+#include <QFile>
 
 namespace cuesmith {
 
+namespace {
+
+constexpr int LocalNameRole = Qt::UserRole;
+
+}  // namespace
+
 TFileListBox::TFileListBox(QWidget* parent)
-    : QListWidget(parent), delegate_(new ListItemDelegate(this)), directory_(QDir::currentPath())
+    : QListWidget(parent), delegate_(new ListItemDelegate(this)), directory_(CurrentFolder())
 {
     setItemDelegate(delegate_);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemSelectionChanged, this, &TFileListBox::SelectionChanged);
-    Update();
+    Reread();
+}
+
+QString TFileListBox::Directory() const
+{
+    return ShownName(directory_);
+}
+
+void TFileListBox::SetLocalDirectory(const QByteArray& folder)
+{
+    if (folder == directory_) return;
+    directory_ = folder;
+    Reread();
 }
 
 void TFileListBox::SetDirectory(const QString& folder)
 {
-    directory_ = folder;
-    Update();
+    SetLocalDirectory(QFile::encodeName(folder));
 }
 
 void TFileListBox::SetMask(const QString& mask)
 {
+    if (mask == mask_) return;
     mask_ = mask;
-    Update();
+    matcher_ = FileMask(mask);
+    Reread();
 }
 
 int TFileListBox::ItemHeight() const
@@ -55,25 +72,61 @@ QString TFileListBox::ItemName(int index) const
     return entry ? entry->text() : QString();
 }
 
-QString TFileListBox::FileName() const
+QByteArray TFileListBox::LocalItemName(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(LocalNameRole).toByteArray() : QByteArray();
+}
+
+QByteArray TFileListBox::LocalFileName() const
 {
     const int index = ItemIndex();
-    return index < 0 ? QString() : JoinPath(directory_, ItemName(index));
+    return index < 0 ? QByteArray() : JoinPath(directory_, LocalItemName(index));
+}
+
+QString TFileListBox::FileName() const
+{
+    return ShownName(LocalFileName());
+}
+
+bool TFileListBox::SelectLocalName(const QByteArray& name)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (LocalItemName(i) != name) continue;
+        setCurrentRow(i);
+        scrollToItem(item(i));
+        return true;
+    }
+    return false;
 }
 
 void TFileListBox::Update()
 {
-    QStringList names;
-    const auto files = QDir(directory_).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo& file : files) {
-        if (MatchesMask(file.fileName(), mask_)) names.append(file.fileName());
+    stale_ = false;
+    QStringList shown;
+    QList<QByteArray> bytes;
+    for (const LocalName& file : ReadFiles(directory_, matcher_)) {
+        shown.append(file.Shown);
+        bytes.append(file.Bytes);
     }
-    std::sort(names.begin(), names.end(), NameBefore);
-
     reading_ = true;
     clear();
-    addItems(names);
+    // All rows in one insertion: one at a time, a large folder took the view several times longer.
+    addItems(shown);
+    for (int i = 0; i < count(); ++i) item(i)->setData(LocalNameRole, bytes[i]);
     reading_ = false;
+}
+
+void TFileListBox::Loaded()
+{
+    if (stale_) Update();
+}
+
+// A form that is loading shows the folder once it has loaded.
+void TFileListBox::Reread()
+{
+    if (FormLoading(*this)) stale_ = true;
+    else Update();
 }
 
 void TFileListBox::SelectionChanged()

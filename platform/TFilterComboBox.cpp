@@ -1,5 +1,6 @@
 #include "TFilterComboBox.h"
 
+#include "FileMask.h"
 #include "TFileListBox.h"
 
 #include <QAbstractItemView>
@@ -33,6 +34,18 @@ QString TFilterComboBox::Mask() const
 void TFilterComboBox::ResolveLinks(const QWidget& form)
 {
     fileList_ = LinkedByName<TFileListBox>(form, fileListName_);
+}
+
+bool TFilterComboBox::PickEntryFor(const QString& fileName)
+{
+    if (FileMask(Mask()).Matches(fileName)) return true;
+    for (qsizetype i = 0; i < masks_.size(); ++i) {
+        if (!FileMask(masks_[i]).Matches(fileName)) continue;
+        setCurrentIndex(static_cast<int>(i));
+        EntryPicked();
+        return true;
+    }
+    return false;
 }
 
 void TFilterComboBox::showPopup()

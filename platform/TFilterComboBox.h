@@ -27,6 +27,10 @@ public:
     // The mask of the entry shown; "*" when the filter is empty.
     QString Mask() const;
 
+    // Picks, as the user would, the entry shown if its mask matches the file name, else the first
+    // entry whose mask does; false, and nothing picked, when none does.
+    bool PickEntryFor(const QString& fileName);
+
     QString FileListName() const { return fileListName_; }
     void SetFileListName(const QString& name) { fileListName_ = name; }
 

@@ -1,9 +1,13 @@
 #include "TForm.h"
 
+#include "DroppedPath.h"
 #include "EventHandler.h"
+#include "FileExists.h"
 #include "LinkedControl.h"
+#include "LoadedControl.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +18,14 @@
 namespace cuesmith {
 
 namespace {
+
+// The one existing file or folder dragged data holds; anything else is not taken.
+std::optional<QByteArray> DroppedFileOrFolder(const QMimeData& data)
+{
+    const std::optional<QByteArray> path = DroppedPath(data);
+    if (path && (FileExists(*path) || FolderExists(*path))) return path;
+    return std::nullopt;
+}
 
 QPushButton* ButtonWith(const QWidget& form, const char* property)
 {
@@ -70,6 +82,10 @@ void TForm::Loaded()
         if (auto* linked = dynamic_cast<LinkedControl*>(control)) linked->ResolveLinks(*this);
     }
     RunHandler([this] { emit OnCreate(); });
+    loading_ = false;
+    for (auto* control : findChildren<QWidget*>()) {
+        if (auto* loaded = dynamic_cast<LoadedControl*>(control)) RunHandler([loaded] { loaded->Loaded(); });
+    }
 }
 
 void TForm::ShowModal()
@@ -133,6 +149,19 @@ void TForm::keyPressEvent(QKeyEvent* event)
         return;
     }
     button->click();
+}
+
+void TForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFileOrFolder(*event->mimeData())) event->acceptProposedAction();
+}
+
+void TForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QByteArray> path = DroppedFileOrFolder(*event->mimeData());
+    if (!path) return;
+    event->acceptProposedAction();
+    RunHandler([&] { emit OnDropFile(*path); });
 }
 
 }  // namespace cuesmith

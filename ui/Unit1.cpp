@@ -5,13 +5,17 @@
 #include "DocumentsFolder.h"
 #include "EventHandler.h"
 #include "Exceptions.h"
-#include "LocalPath.h"
+#include "FileExists.h"
+#include "FolderEntries.h"
 #include "MessageBoxFlags.h"
 #include "PathJoin.h"
 #include "ShiftFrames.h"
-#include "ShiftRules.h"
+#include "RatePercent.h"
+#include "ShiftText.h"
 #include "TApplication.h"
 #include "Unit2.h"
+
+#include <QFile>
 
 namespace cuesmith {
 
@@ -19,9 +23,9 @@ TFormCuesmith* FormCuesmith = nullptr;
 
 namespace {
 
-// The paths of the last "Make output", kept until the program ends.
-QString InputPath;
-QString OutputPath;
+// The paths of the last "Make output" as the file system's bytes, kept until the program ends.
+QByteArray InputPath;
+QByteArray OutputPath;
 
 std::string TextOf(const QLineEdit& field)
 {
@@ -50,6 +54,7 @@ TFormCuesmith::TFormCuesmith(QWidget* owner) : TForm(owner)
     ConnectHandler(FilterComboBox1, &TFilterComboBox::OnChange, this, &TFormCuesmith::FilterComboBox1Change);
     ConnectHandler(FileListBoxOutput, &TFileListBox::OnClick, this, &TFormCuesmith::FileListBoxOutputClick);
     ConnectHandler(btnAbout, &QPushButton::clicked, this, &TFormCuesmith::btnAboutClick);
+    ConnectHandler(this, &TForm::OnDropFile, this, &TFormCuesmith::FormDropFile);
     Loaded();
 }
 
@@ -109,8 +114,8 @@ void TFormCuesmith::Edit1MouseDown()
 
 void TFormCuesmith::BitBtn1Click()
 {
-    InputPath = FileListBoxInput->FileName();
-    OutputPath = JoinPath(DirectoryListBoxOutput->Directory(), Edit1->text());
+    InputPath = FileListBoxInput->LocalFileName();
+    OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
     if (!FileExists(InputPath)) {
         Application.MessageBox(QStringLiteral("Input-file not found"), QStringLiteral("File not found"),
                                MB_OK | MB_ICONWARNING);
@@ -124,7 +129,7 @@ void TFormCuesmith::BitBtn1Click()
     {
         const BusyCursor busy;
         const std::string shiftText = TextOf(*EditAdd);
-        converter_.ShiftFrames(LocalPath(InputPath), LocalPath(OutputPath), shiftText,
+        converter_.ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), shiftText,
                                RateConversionHeaderText(TextOf(*EditInFrame), TextOf(*EditOutFrame), shiftText));
     }
     FileListBoxOutput->Update();
@@ -134,7 +139,7 @@ void TFormCuesmith::BitBtn1Click()
 
 void TFormCuesmith::DirectoryListBoxInputChange()
 {
-    DirectoryListBoxOutput->SetDirectory(DirectoryListBoxInput->Directory());
+    DirectoryListBoxOutput->SetLocalDirectory(DirectoryListBoxInput->LocalDirectory());
 }
 
 void TFormCuesmith::FilterComboBox1Change()
@@ -144,13 +149,38 @@ void TFormCuesmith::FilterComboBox1Change()
 
 void TFormCuesmith::FileListBoxOutputClick()
 {
-    Edit1->setText(FileListBoxOutput->ItemName(FileListBoxOutput->ItemIndex()));
+    const int index = FileListBoxOutput->ItemIndex();
+    pickedOutput_ = {FileListBoxOutput->LocalItemName(index), FileListBoxOutput->ItemName(index)};
+    Edit1->setText(pickedOutput_.Shown);
+}
+
+// While the field shows a name picked from the output list, that file's own bytes: its shown
+// text may have replaced bytes that are no UTF-8.
+QByteArray TFormCuesmith::OutputName() const
+{
+    if (Edit1->text() == pickedOutput_.Shown) return pickedOutput_.Bytes;
+    return QFile::encodeName(Edit1->text());
 }
 
 void TFormCuesmith::btnAboutClick()
 {
     FormAbout = new TFormAbout(this);
     FormAbout->ShowModal();
+}
+
+// A dropped folder opens in the input folder list. A dropped file moves the input pickers to its
+// folder and is selected there, a file type that lists it picked when the one shown does not: each
+// step as the user's own, so that the output side follows.
+void TFormCuesmith::FormDropFile(const QByteArray& path)
+{
+    if (FolderExists(path)) {
+        DirectoryListBoxInput->SetLocalDirectory(path);
+        return;
+    }
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    DirectoryListBoxInput->SetLocalDirectory(slash == 0 ? QByteArray("/") : path.left(slash));
+    if (FilterComboBox1->PickEntryFor(ShownName(name))) FileListBoxInput->SelectLocalName(name);
 }
 
 }  // namespace cuesmith

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FolderEntries.h"
 #include "ShiftFrames.h"
 #include "TForm.h"
 #include "ui_Unit1.h"
@@ -26,10 +27,13 @@ public:
     void FilterComboBox1Change();
     void FileListBoxOutputClick();
     void btnAboutClick();
+    void FormDropFile(const QByteArray& path);
 
 private:
     void RateFieldChanged(const TEdit& field);
+    QByteArray OutputName() const;
 
+    LocalName pickedOutput_;
     // Every "Make output" converts with the same blocks.
     FrameConverter converter_;
 };

@@ -2,6 +2,7 @@
 #include "CuesmithVersion.h"
 #include "InjectedFaults.h"
 #include "ProgramRun.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <grp.h>
-#include <iterator>
 #include <set>
 #include <string>
 #include <sys/mount.h>
@@ -38,19 +37,12 @@ const std::string TryHelp = "Try 'cuesmith-shift --help' for more information.\n
 
 class CuesmithShift : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::temp_directory_path() /
-                  ("cuesmith-shift-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
+    // The runs as a normal user must be able to enter the folder.
+    void SetUp() override { fs::permissions(folder_, fs::perms(0755)); }
 
     void TearDown() override
     {
         if (!mountPoint_.empty()) ::umount(mountPoint_.c_str());
-        fs::remove_all(folder_);
     }
 
     ProgramResult Run(const Arguments& arguments, const std::string& input = {},
@@ -62,13 +54,12 @@ protected:
     void Write(const std::string& name, const std::string& content) const
     {
         fs::create_directories((folder_ / name).parent_path());
-        std::ofstream(folder_ / name, std::ios::binary) << content;
+        WriteFile(folder_ / name, content);
     }
 
     std::string Read(const std::string& name) const
     {
-        std::ifstream file(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return ReadFile(folder_ / name);
     }
 
     bool Exists(const std::string& name) const { return fs::exists(folder_ / name); }
@@ -80,7 +71,8 @@ protected:
         return entries;
     }
 
-    fs::path folder_;
+    const TemporaryFolder temporaryFolder_;
+    const fs::path folder_ = temporaryFolder_.Path();
     fs::path mountPoint_;
 };
 

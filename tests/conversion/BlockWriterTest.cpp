@@ -1,4 +1,5 @@
 #include "BlockWriter.h"
+#include "FileDescriptor.h"
 #include "InOutFailures.h"
 #include "TestFiles.h"
 
@@ -42,14 +43,14 @@ TEST(BlockWriter, WritesTheBlocksOfARegularFileInOrder)
 {
     const TemporaryFolder folder;
     const std::string bytes = NumberedBytes(Sum(Sizes));
-    const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(descriptor, 0);
+    FileDescriptor file(::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    ASSERT_TRUE(file.IsOpen());
     std::vector<char> block(BlockSize);
     {
-        BlockWriter writer(descriptor, block);
+        BlockWriter writer(file.Get(), block);
         TakeInBlocks(writer, bytes, Sizes);
     }
-    ::close(descriptor);
+    file.Close();
     EXPECT_TRUE(ReadFile(folder.Path() / "out") == bytes);
 }
 
@@ -57,20 +58,21 @@ TEST(BlockWriter, WritesTheBlocksOfAPipeInOrder)
 {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
+    const FileDescriptor readEnd(ends[0]);
+    FileDescriptor writeEnd(ends[1]);
     std::string received;
     std::thread reader([&] {
         char buffer[65536];
-        for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
+        for (ssize_t got; (got = ::read(readEnd.Get(), buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(got));
     });
     const std::string bytes = NumberedBytes(Sum(Sizes));
     std::vector<char> block(BlockSize);
     {
-        BlockWriter writer(ends[1], block);
+        BlockWriter writer(writeEnd.Get(), block);
         TakeInBlocks(writer, bytes, Sizes);
     }
-    ::close(ends[1]);
+    writeEnd.Close();
     reader.join();
-    ::close(ends[0]);
     EXPECT_TRUE(received == bytes);
 }
 
@@ -102,17 +104,16 @@ TEST(BlockWriter, FailedWriteIsThrownByItsTake)
 {
     const TemporaryFolder folder;
     const std::string bytes = NumberedBytes(2 * BlockSize);
-    const int descriptor = ::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(descriptor, 0);
+    const FileDescriptor file(::open((folder.Path() / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600));
+    ASSERT_TRUE(file.IsOpen());
     {
         const FileSizeLimit limit(BlockSize + BlockSize / 2);
         std::vector<char> block(BlockSize);
-        BlockWriter writer(descriptor, block);
+        BlockWriter writer(file.Get(), block);
         // The first block fits; the second does not.
         TakeInBlocks(writer, bytes, {BlockSize});
         EXPECT_EQ(InOutErrorCodeOf([&] { TakeInBlocks(writer, bytes, {BlockSize}); }), EFBIG);
     }
-    ::close(descriptor);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "DecimalText.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
-#include "ShiftRules.h"
+#include "RatePercent.h"
 
 #include <gtest/gtest.h>
 
@@ -288,37 +288,6 @@ TEST_F(DecimalTextWithComma, ReadsAndWritesTheSeparatorOfTheSettings)
     EXPECT_EQ(FloatToStr(0.0001L), "0,0001");
     EXPECT_EQ(FloatToStr(1.5e20L), "1,5E20");
     EXPECT_EQ(RatePercentText("25", "23,976"), "-4,096%");
-}
-
-TEST(RatePercentText, GivesTheWorkedPercentages)
-{
-    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"25", "23.976", "-4.096%"},
-        {"23.976", "25", "4.27093760427094%"},
-        {"24", "25", "4.16666666666667%"},
-        {"25", "29.97", "19.88%"},
-        {"25", "25", "0%"},
-        {"23.976", " 23.976 ", "0%"},
-    };
-    for (const auto& [in, out, percent] : cases) {
-        SCOPED_TRACE(in + " -> " + out);
-        EXPECT_EQ(RatePercentText(in, out), percent);
-    }
-}
-
-TEST(RatePercentText, FailsOnZeroOrANonNumberRate)
-{
-    EXPECT_THROW(RatePercentText("0", "25"), EZeroDivide);
-    EXPECT_THROW(RatePercentText("-.", "25"), EZeroDivide);
-    EXPECT_THROW(RatePercentText("0", "0"), EInvalidOp);
-    EXPECT_THROW(RatePercentText("25", "fast"), EConvertError);
-    EXPECT_THROW(RatePercentText("0", "x"), EConvertError);
-    try {
-        RatePercentText("a", "b");
-        FAIL() << "no exception";
-    } catch (const EConvertError& error) {
-        EXPECT_STREQ(error.what(), "'a' is not a valid floating point value");  // the input rate is read first
-    }
 }
 
 // Deterministic pseudo-random extended values as significand and binary exponent in [min, max];

@@ -223,28 +223,27 @@ TEST_F(ShiftFramesFiles, PercentageOverflowMidFileLeavesTheOutputAsItWas)
 
 TEST_F(ShiftFramesFiles, ConvertsBetweenOpenDescriptors)
 {
-    const int in = ::open(input.c_str(), O_RDONLY);
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(in, 0);
-    ASSERT_GE(out, 0);
-    const TagCounts counts = ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25"));
+    FileDescriptor in(::open(input.c_str(), O_RDONLY));
+    FileDescriptor out(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+    ASSERT_TRUE(in.IsOpen());
+    ASSERT_TRUE(out.IsOpen());
+    const TagCounts counts = ConvertFrames(FrameInput{"", in.Get()}, FrameOutput{"", out.Get()}, ShiftRule("25"));
     EXPECT_EQ(counts.Rewritten, 4u);
     EXPECT_EQ(counts.Unchanged, 1u);
     EXPECT_EQ(ReadFile(output), Shifted);
     // The descriptors belong to the caller and stay open.
-    EXPECT_EQ(::close(in), 0);
-    EXPECT_EQ(::close(out), 0);
+    EXPECT_NO_THROW(in.Close());
+    EXPECT_NO_THROW(out.Close());
 }
 
 TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
 {
-    const int in = ::open(input.c_str(), O_RDONLY);
-    const int out = ::open(input.c_str(), O_WRONLY | O_APPEND);
-    ASSERT_GE(in, 0);
-    ASSERT_GE(out, 0);
-    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in}, FrameOutput{"", out}, ShiftRule("25")); }), InOutCode::SharingViolation);
-    ::close(in);
-    ::close(out);
+    const FileDescriptor in(::open(input.c_str(), O_RDONLY));
+    const FileDescriptor out(::open(input.c_str(), O_WRONLY | O_APPEND));
+    ASSERT_TRUE(in.IsOpen());
+    ASSERT_TRUE(out.IsOpen());
+    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in.Get()}, FrameOutput{"", out.Get()}, ShiftRule("25")); }),
+              InOutCode::SharingViolation);
     EXPECT_EQ(ReadFile(input), Subtitles);
 }
 

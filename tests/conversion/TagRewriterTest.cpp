@@ -1,6 +1,6 @@
 #include "IntegerText.h"
 #include "ShiftRule.h"
-#include "ShiftRules.h"
+#include "ShiftText.h"
 #include "TagRewriter.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,13 @@
 
 #include "Exceptions.h"
 #include "ListEntries.h"
+#include "LocalFiles.h"
 #include "ListItemDelegate.h"
 #include "QtPrinting.h"
 #include "TestFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,6 +110,26 @@ TEST_F(DirectoryListBoxTest, DoubleClickOrEnterOpensAnEntry)
     form.Folders->setCurrentItem(Entry(*form.Folders, "films"));
     QTest::keyClick(form.Folders, Qt::Key_Return);
     EXPECT_EQ(form.Folders->Directory(), folder.PathOf("films"));
+}
+
+TEST_F(DirectoryListBoxTest, NamesThatAreNoUtf8AreListedWithReplacementsAndKeepTheirBytes)
+{
+    const QByteArray films = QFile::encodeName(folder.PathOf("films"));
+    MakeLocalFolder(films + "/Ordner\xe4");
+    WriteLocalFile(films + "/Ordner\xe4/Am\xe9lie.txt", "");
+    const QString replaced(QChar::ReplacementCharacter);
+    form.Folders->SetLocalDirectory(films);
+    EXPECT_EQ(Shown(*form.Folders).mid(Shown(*form.Folders).indexOf("films") + 1),
+              (QStringList{"Alpha", "beta", "Ordner" + replaced}));
+
+    DoubleClickEntry(*form.Folders, "Ordner" + replaced);
+    EXPECT_EQ(form.Folders->LocalDirectory(), films + "/Ordner\xe4");
+    EXPECT_EQ(form.Folders->item(form.Folders->currentRow())->text(), "Ordner" + replaced);
+    EXPECT_EQ(form.Files->LocalDirectory(), films + "/Ordner\xe4");
+    EXPECT_EQ(Shown(*form.Files), QStringList{"Am" + replaced + "lie.txt"});
+    ClickEntry(*form.Files, "Am" + replaced + "lie.txt");
+    EXPECT_EQ(form.Files->LocalFileName(), films + "/Ordner\xe4/Am\xe9lie.txt");
+    EXPECT_EQ(form.Files->FileName(), folder.PathOf("films/Ordner" + replaced + "/Am" + replaced + "lie.txt"));
 }
 
 TEST_F(DirectoryListBoxTest, TheFilterSetsTheFileListsMaskWhenTheUserPicksAnEntry)

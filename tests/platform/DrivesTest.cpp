@@ -1,29 +1,51 @@
 #include "Drives.h"
-#include "MountTable.h"
 
 #include "QtPrinting.h"
+
+#include <QDir>
+#include <QSet>
+#include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
 namespace cuesmith {
 namespace {
 
-TEST(Drives, OnlyFileSystemsThatHoldRealFilesAreDrives)
+TEST(Drives, OnlyFileSystemsThatHoldRealFilesAreDrivesAfterTheRoot)
 {
-    const QByteArray mounts =
-        "/dev/sda2 / ext4 rw,relatime 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "sysfs /sys sysfs rw 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "devtmpfs /dev devtmpfs rw 0 0\n"
-        "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n"
-        "/dev/sda1 /boot/efi vfat rw 0 0\n"
-        "/dev/sdb1 /media/user/My\\040Films ext4 rw 0 0\n"
-        "server:/export /mnt/nfs nfs4 rw 0 0\n"
-        "/dev/loop3 /snap/core/1 squashfs ro 0 0\n"
-        "/dev/sda1 /boot/efi vfat rw 0 0\n";
-    EXPECT_EQ(RealFileSystemMounts(mounts),
-              (QStringList{"/", "/boot/efi", "/media/user/My Films", "/mnt/nfs"}));
+    const QList<MountedVolume> volumes = {
+        {"/", "overlay"},
+        {"/proc", "proc"},
+        {"/sys", "sysfs"},
+        {"/run", "tmpfs"},
+        {"/dev", "devtmpfs"},
+        {"/sys/fs/cgroup", "cgroup2"},
+        {"/boot/efi", "vfat"},
+        {"/media/user/My Films", "ext4"},
+        {"/mnt/nfs", "nfs4"},
+        {"/snap/core/1", "squashfs"},
+        {"/boot/efi", "vfat"},
+    };
+    EXPECT_EQ(DrivesAmong("/", volumes), (QStringList{"/", "/boot/efi", "/media/user/My Films", "/mnt/nfs"}));
+    EXPECT_EQ(DrivesAmong("C:/", {{"C:/", "NTFS"}, {"D:/", "FAT32"}}), (QStringList{"C:/", "D:/"}));
+}
+
+TEST(Drives, TheAvailableDrivesAreTheMountedVolumesThatHoldRealFiles)
+{
+    const QStringList drives = AvailableDrives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.front(), QDir::rootPath());
+    EXPECT_EQ(drives.size(), QSet<QString>(drives.begin(), drives.end()).size()) << "each once";
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QByteArray type = volume.fileSystemType();
+        if (volume.rootPath() == QDir::rootPath() || !volume.isReady()) continue;
+        SCOPED_TRACE(volume.rootPath().toStdString() + " " + type.toStdString());
+        if (type == "proc" || type == "sysfs" || type == "tmpfs" || type == "overlay") {
+            EXPECT_FALSE(drives.contains(volume.rootPath()));
+        } else if (type.startsWith("ext") || type == "vfat") {
+            EXPECT_TRUE(drives.contains(volume.rootPath()));
+        }
+    }
 }
 
 TEST(Drives, AFolderLiesOnTheLongestDriveAboveIt)

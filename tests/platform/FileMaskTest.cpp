@@ -25,10 +25,12 @@ TEST(FileMask, MatchesAsWindowsMasksDo)
         {"part12.sub", "part?.sub", false},
         {"film.sub", "*.txt;*.sub", true},
         {"film.srt", "*.txt;*.sub", false},
+        {"film.srt", "*.txt; *.*", true},
+        {"film.srt", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " with " + c.Mask);
-        EXPECT_EQ(MatchesMask(c.Name, c.Mask), c.Matches);
+        EXPECT_EQ(FileMask(c.Mask).Matches(c.Name), c.Matches);
     }
 }
 

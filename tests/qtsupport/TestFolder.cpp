@@ -9,9 +9,8 @@
 namespace cuesmith {
 
 TestFolder::TestFolder()
-    : previousCurrent_(QDir::currentPath()), path_(QFileInfo(folder_.path()).canonicalFilePath())
+    : previousCurrent_(QDir::currentPath()), path_(QFileInfo(QFile::decodeName(folder_.Path().c_str())).canonicalFilePath())
 {
-    if (!folder_.isValid()) throw std::runtime_error("cannot make a temporary folder");
 }
 
 TestFolder::~TestFolder()

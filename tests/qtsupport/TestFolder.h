@@ -1,8 +1,9 @@
 #pragma once
 
+#include "TestFiles.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace cuesmith {
 
@@ -26,7 +27,7 @@ public:
 
 private:
     QString previousCurrent_;
-    QTemporaryDir folder_;
+    const TemporaryFolder folder_;
     QString path_;
 };
 

@@ -68,8 +68,9 @@ TEST_F(AboutBox, ShowsTheHelpModallyWrappedAndTrimmed)
         const QString text = about.Memo1->toPlainText();
         EXPECT_TRUE(text.startsWith(AboutText)) << text.toStdString();
         const QString closing = text.mid(AboutText.size());
-        EXPECT_TRUE(closing.startsWith("Suggestions and criticism")) << closing.toStdString();
-        EXPECT_TRUE(closing.contains('@'));
+        EXPECT_TRUE(closing.startsWith("Suggestions and criticism are welcome")) << closing.toStdString();
+        EXPECT_TRUE(closing.contains("\"Reporting a problem\" of the README")) << "a section that ships with the program";
+        EXPECT_TRUE(closing.contains("/usr/share/doc/cuesmith/README.md"));
         EXPECT_EQ(text.count('\n'), 12) << "thirteen lines, none after the last";
         EXPECT_EQ(about.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_TRUE(about.Memo1->isReadOnly());

@@ -5,15 +5,6 @@
 
 namespace cuesmith {
 
-// True when the shift text is usable: "0" "250" "$10" "12%" "-3.5%" "5 %" -> true;
-// "" "%" "5%%" "1e3" "12a" -> false.
-bool IsValidShift(const std::string& shiftText);
-
-// The new body of one tag: the shifted frame number, or the body unchanged when the shift text or
-// the body is not a number. With "250": "100" -> "350", "-3" -> "247", "007" -> "257", "y:i" -> "y:i".
-// Floating-point failures of a percentage (EOverflow, EInvalidOp) reach the caller.
-std::string ApplyShift(const std::string& shiftText, const std::string& tagBody);
-
 // The percentage that turns frame numbers at the input rate into frame numbers at the output rate:
 // "25","23.976" -> "-4.096%"; "24","25" -> "4.16666666666667%"; equal rates -> "0%".
 // A rate that is not a decimal text throws EConvertError (the input rate is read first); an input

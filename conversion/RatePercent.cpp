@@ -1,26 +1,11 @@
-#include "ShiftRules.h"
+#include "RatePercent.h"
 
 #include "DecimalText.h"
 #include "Exceptions.h"
-#include "IntegerText.h"
-#include "ShiftRule.h"
 
 #include <cmath>
 
 namespace cuesmith {
-
-bool IsValidShift(const std::string& shiftText)
-{
-    return ShiftRule(shiftText).IsValid();
-}
-
-std::string ApplyShift(const std::string& shiftText, const std::string& tagBody)
-{
-    const ShiftRule rule(shiftText);
-    const auto frame = TryStrToInt(tagBody);
-    const auto shifted = frame ? rule.Apply(*frame) : std::nullopt;
-    return shifted ? IntToStr(*shifted) : tagBody;
-}
 
 namespace {
 

@@ -1,0 +1,177 @@
+// Times the window's file list and how soon the window is on screen:
+//   window_bench filelist FOLDER ROUNDS   a file list (mask *.txt) re-reading FOLDER; median
+//                                         refresh in ms, of wall-clock and of CPU time, and slowest
+//   window_bench compare ROUNDS           starts a minimal Qt Widgets window (one label) and the
+//                                         Cuesmith window in turn, ROUNDS each, each in a fresh
+//                                         process; median time from launch until the window is
+//                                         exposed, and the ratio
+//   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
+// Needs a display for compare (run under xvfb-run); filelist runs offscreen.
+
+#include "ProgramStart.h"
+#include "TApplication.h"
+#include "TFileListBox.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace cuesmith;
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The time this thread has run, which a busy machine's other work does not inflate.
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+int FileList(int argc, char** argv, const char* folder, int rounds)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TFileListBox list;
+    list.SetMask(QStringLiteral("*.txt"));
+    list.SetLocalDirectory(folder);
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        list.Update();
+        cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::printf("file list of %d names: refresh median %.2f ms (CPU time %.2f ms), slowest %.2f ms (%d rounds)\n",
+                list.count(), Median(times), Median(cpuTimes), *std::max_element(times.begin(), times.end()), rounds);
+    return 0;
+}
+
+// Quits once the window is exposed and prints the time since launch.
+class ExposeWatch final : public QObject {
+public:
+    explicit ExposeWatch(Clock::time_point launch) : launch_(launch) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            std::printf("%.3f\n", Milliseconds(Clock::now() - launch_));
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+
+private:
+    Clock::time_point launch_;
+};
+
+void Watch(QWidget& window, ExposeWatch& watch)
+{
+    window.winId();
+    window.windowHandle()->installEventFilter(&watch);
+}
+
+int Map(int argc, char** argv, const std::string& kind, long long launchNanoseconds)
+{
+    const Clock::time_point launch{std::chrono::nanoseconds(launchNanoseconds)};
+    ExposeWatch watch(launch);
+    if (kind == "minimal") {
+        QApplication application(argc, argv);
+        QWidget window;
+        QLabel label(QStringLiteral("Cuesmith"), &window);
+        window.resize(312, 439);
+        Watch(window, watch);
+        window.show();
+        return QApplication::exec();
+    }
+    StartProgram(argc, argv);
+    Watch(*FormCuesmith, watch);
+    return Application.Run();
+}
+
+double Launch(const char* kind)
+{
+    const std::string launch = std::to_string(Clock::now().time_since_epoch().count());
+    const std::string self = "/proc/self/exe";
+    char* const args[] = {const_cast<char*>("window_bench"), const_cast<char*>("map"), const_cast<char*>(kind),
+                          const_cast<char*>(launch.c_str()), nullptr};
+    int out[2];
+    if (pipe(out) != 0) std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), &actions, nullptr, args, environ) != 0) std::exit(1);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char text[64] = {};
+    const ssize_t got = read(out[0], text, sizeof text - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the %s window did not come up\n", kind);
+        std::exit(1);
+    }
+    return std::atof(text);
+}
+
+int Compare(int rounds)
+{
+    std::vector<double> minimal;
+    std::vector<double> cuesmith;
+    for (int i = 0; i < rounds; ++i) {
+        minimal.push_back(Launch("minimal"));
+        cuesmith.push_back(Launch("cuesmith"));
+    }
+    const double minimalMedian = Median(minimal);
+    const double cuesmithMedian = Median(cuesmith);
+    std::printf("window exposed after launch, median of %d alternating runs: minimal %.1f ms, Cuesmith %.1f ms, "
+                "ratio %.2f\n",
+                rounds, minimalMedian, cuesmithMedian, cuesmithMedian / minimalMedian);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "filelist" && argc == 4) return FileList(argc, argv, argv[2], std::atoi(argv[3]));
+    if (mode == "compare" && argc == 3) return Compare(std::atoi(argv[2]));
+    if (mode == "map" && argc == 4) return Map(argc, argv, argv[2], std::atoll(argv[3]));
+    std::fprintf(stderr, "usage: window_bench filelist FOLDER ROUNDS | compare ROUNDS\n");
+    return 2;
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the window benchmark and measures, with a folder of 3,000 files (1,500 of them *.txt):
+#   - how long the file list takes to re-read it
+#   - how soon the Cuesmith window, opening on that folder as the documents folder, is exposed
+#     after launch, against a minimal Qt Widgets window with one label (10 alternating runs each,
+#     on an Xvfb display)
+# Installs Xvfb when it is missing. Removes the folder it made.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=${CUESMITH_BENCH_ROUNDS:-10}
+
+if ! command -v xvfb-run >/dev/null || ! command -v xauth >/dev/null; then
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends xvfb xauth
+fi
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target window_bench
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/home/Documents"
+for i in $(seq 1 1500); do
+  : >"$work/home/Documents/film-$i.txt"
+  : >"$work/home/Documents/film-$i.sub"
+done
+
+bench=build/default/bench/window_bench
+"$bench" filelist "$work/home/Documents" 50
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" compare "$rounds"

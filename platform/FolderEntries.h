@@ -1,0 +1,28 @@
+#pragma once
+
+#include "FileMask.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace cuesmith {
+
+// A name as the file system holds it, and as the lists show it: decoded as UTF-8 with each
+// undecodable byte replaced. The bytes are what is handed back to the system, so that a name that
+// is no valid UTF-8 (Latin-1 names of old archives) still opens.
+struct LocalName {
+    QByteArray Bytes;
+    QString Shown;
+};
+
+// The visible entries of a folder (names not starting with "."), sorted by shown name, links
+// counting as what they point to: its subfolders, or its ordinary files whose names the mask
+// matches. An unreadable folder has none.
+QList<LocalName> ReadSubfolders(const QByteArray& folder);
+QList<LocalName> ReadFiles(const QByteArray& folder, const FileMask& mask);
+
+// The text the lists show for a name or path of the file system.
+QString ShownName(const QByteArray& bytes);
+
+}  // namespace cuesmith
