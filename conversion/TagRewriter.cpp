@@ -43,23 +43,29 @@ void TagRewriter::Feed(const char* data, std::size_t size)
 
 const char* TagRewriter::CopyText(const char* begin, const char* end)
 {
-    // Tags often follow each other directly ("{1000}{1050}"): then there is nothing to search.
-    const auto* open = *begin == '{' ? begin : static_cast<const char*>(std::memchr(begin, '{', static_cast<std::size_t>(end - begin)));
-    if (open == nullptr) {
-        Write(begin, static_cast<std::size_t>(end - begin));
-        if (lines_ != nullptr) lines_->Text(begin, end);
-        return end;
+    // Text and plain tags alternate here until the block ends or a tag needs the scanner.
+    for (const char* next = begin; next != end;) {
+        // Tags often follow each other directly ("{1000}{1050}"): then there is nothing to search.
+        const auto* open = *next == '{' ? next : static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
+        if (open == nullptr) {
+            Write(next, static_cast<std::size_t>(end - next));
+            if (lines_ != nullptr) lines_->Text(next, end);
+            return end;
+        }
+        Write(next, static_cast<std::size_t>(open - next));
+        if (lines_ != nullptr) {
+            lines_->Text(next, open);
+            lines_->TagOpened();
+        }
+        next = RewritePlainTag(open + 1, end);
+        if (next == nullptr) {
+            // The "{" itself is written once the body is decided.
+            scanner_.Reset();
+            state_ = State::Body;
+            return open + 1;
+        }
     }
-    Write(begin, static_cast<std::size_t>(open - begin));
-    if (lines_ != nullptr) {
-        lines_->Text(begin, open);
-        lines_->TagOpened();
-    }
-    if (const char* after = RewritePlainTag(open + 1, end)) return after;
-    // The "{" itself is written once the body is decided.
-    scanner_.Reset();
-    state_ = State::Body;
-    return open + 1;
+    return end;
 }
 
 const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
@@ -136,12 +142,6 @@ void TagRewriter::CloseTag()
     if (lines_ != nullptr) lines_->TagKept();
 }
 
-std::optional<std::int64_t> TagRewriter::Retimed(std::int32_t frame)
-{
-    if (lines_ != nullptr && !lines_->Retimes(frame)) return std::nullopt;
-    return mapping_.Apply(frame);
-}
-
 void TagRewriter::WriteShiftedTag(std::int64_t shifted)
 {
     if (block_.size() - filled_ < ByteSink::MinBlockSize) Flush();
@@ -170,7 +170,7 @@ void TagRewriter::Finish()
     Flush();
 }
 
-void TagRewriter::Write(const char* data, std::size_t size)
+void TagRewriter::WriteAcross(const char* data, std::size_t size)
 {
     for (;;) {
         const std::size_t part = std::min(size, block_.size() - filled_);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace cuesmith {
@@ -48,10 +49,24 @@ private:
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
-    std::optional<std::int64_t> Retimed(std::int32_t frame);
+    std::optional<std::int64_t> Retimed(std::int32_t frame)
+    {
+        if (lines_ != nullptr && !lines_->Retimes(frame)) return std::nullopt;
+        return mapping_.Apply(frame);
+    }
     void WriteShiftedTag(std::int64_t shifted);
     void WriteOpenedTag();
-    void Write(const char* data, std::size_t size);
+    // Most runs fit in the block: only the rest goes through WriteAcross.
+    void Write(const char* data, std::size_t size)
+    {
+        if (size <= block_.size() - filled_) {
+            std::memcpy(block_.data() + filled_, data, size);
+            filled_ += size;
+            return;
+        }
+        WriteAcross(data, size);
+    }
+    void WriteAcross(const char* data, std::size_t size);
     void Flush();
 
     const FrameMapping mapping_;
