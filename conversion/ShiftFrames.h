@@ -2,6 +2,7 @@
 
 #include "SafeOutputFile.h"
 #include "SubtitleLines.h"
+#include "TagRewriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,13 +15,6 @@ namespace cuesmith {
 class ByteSink;
 class RetimePlan;
 class ShiftRule;
-
-// How many closed tags a conversion rewrote and how many it left as they were (not a number, the
-// two tags of a frame-rate header line, or outside the range).
-struct TagCounts {
-    std::uint64_t Rewritten = 0;
-    std::uint64_t Unchanged = 0;
-};
 
 // What a conversion found besides the bytes it wrote.
 struct ConversionResult {

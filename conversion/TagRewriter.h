@@ -3,7 +3,6 @@
 #include "ByteSink.h"
 #include "FrameMapping.h"
 #include "IntegerTextScanner.h"
-#include "ShiftFrames.h"
 #include "SubtitleLines.h"
 
 #include <cstddef>
@@ -12,6 +11,13 @@
 #include <span>
 
 namespace cuesmith {
+
+// How many closed tags a conversion rewrote and how many it left as they were (not a number, the
+// two tags of a frame-rate header line, or outside the range).
+struct TagCounts {
+    std::uint64_t Rewritten = 0;
+    std::uint64_t Unchanged = 0;
+};
 
 // Rewrites the frame tags of a byte stream given in blocks of any size, in constant memory: the bytes
 // between tags are copied in runs, and a tag's body is decided while it streams past, so that no
