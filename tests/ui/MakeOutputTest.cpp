@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <unistd.h>
+
 namespace cuesmith {
 namespace {
 
@@ -144,6 +146,47 @@ TEST_F(MakeOutput, AnExistingOutputIsReplacedOnlyWhenTheUserSaysYes)
     EXPECT_EQ(Reports(), (QStringList{"Output-file already exists.\r\nOverwrite?", "Output-file already exists.\r\nOverwrite?",
                                       "Output-file successfully created."}));
     EXPECT_EQ(home.Read("Documents/subs/Output.txt"), "{0}{50}Hello\r\n{y:i}{1000}{1100}World\r\n");
+}
+
+// While it lives, the system's permission checks of the real user see a normal user, so that a
+// test run as root meets a write-protected file as the program's users do.
+class AsNormalRealUser {
+public:
+    AsNormalRealUser()
+    {
+        constexpr uid_t NormalUser = 65534;
+        switched_ = ::geteuid() == 0 && ::setreuid(NormalUser, static_cast<uid_t>(-1)) == 0;
+    }
+    ~AsNormalRealUser()
+    {
+        if (switched_) {
+            EXPECT_EQ(::setreuid(0, static_cast<uid_t>(-1)), 0);
+        }
+    }
+    AsNormalRealUser(const AsNormalRealUser&) = delete;
+    AsNormalRealUser& operator=(const AsNormalRealUser&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
+TEST_F(MakeOutput, AWriteProtectedOutputIsNotReplacedEvenAfterYes)
+{
+    home.Write("Documents/subs/Output.txt", "old");
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(Subs("Output.txt"), readable));
+    ASSERT_TRUE(QFile::setPermissions(home.Path(), readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    ClickEntry(*window->FileListBoxInput, "film.txt");
+    Type(*window->EditAdd, "25");
+    boxes.Answer(IDYES);
+    {
+        const AsNormalRealUser user;
+        Press();
+    }
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    ExpectErrorReportLast("File access denied.");
+    EXPECT_EQ(home.Read("Documents/subs/Output.txt"), "old");
+    EXPECT_EQ(QDir(Subs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"film.txt", "Output.txt"}));
 }
 
 TEST_F(MakeOutput, TheInputChosenAsOutputFailsAndStaysUntouched)
