@@ -634,7 +634,6 @@ TEST_F(CuesmithShift, OutputThatAppearsDuringTheConversionIsKept)
 
 TEST_F(CuesmithShift, UnreadableFolderIsNotSyncedAndTheConversionSucceeds)
 {
-    fs::permissions(folder_, fs::perms(0755));
     Write("in.sub", Subtitles);
     Write("drop/out.sub", "old");
     HandToNormalUser(folder_ / "drop/out.sub");
@@ -671,7 +670,6 @@ TEST_F(CuesmithShift, FailedFolderSyncIsAWarningOnACompleteOutput)
 
 TEST_F(CuesmithShift, WriteProtectedOutputIsRefusedEvenWithForce)
 {
-    fs::permissions(folder_, fs::perms(0755));
     Write("in.sub", Subtitles);
     Write("out.sub", "old");
     HandToNormalUser(folder_ / "out.sub");
