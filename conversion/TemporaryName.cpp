@@ -28,7 +28,9 @@ struct Slot {
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs lock-free slots");
 
-Slot Slots[TemporaryName::MaxHeld];
+// Constant-initialized, so the slots stay untouched zero pages until a name is claimed: set at
+// start-up, every slot's state would cost a page fault of its own.
+constinit Slot Slots[TemporaryName::MaxHeld];
 
 extern "C" void RemoveHeldNames(int signal)
 {
