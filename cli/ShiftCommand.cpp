@@ -7,12 +7,12 @@
 #include "RetimePlan.h"
 #include "ShiftFrames.h"
 #include "ShiftPlan.h"
+#include "TextOutput.h"
 
 #include <cerrno>
 #include <exception>
 #include <filesystem>
 #include <new>
-#include <ostream>
 #include <set>
 #include <string>
 #include <system_error>
@@ -25,15 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Report(std::ostream& err, const std::string& name, const std::string& message)
+void Report(TextOutput& err, const std::string& name, const std::string& message)
 {
-    err << ProgramName << ": " << name << ": " << message << '\n';
+    err.Write(std::string(ProgramName) + ": " + name + ": " + message + '\n');
 }
 
-int Print(std::ostream& out, std::ostream& err, const std::string& text)
+int Print(TextOutput& out, TextOutput& err, const std::string& text)
 {
-    out << text << std::flush;
-    if (out) return ExitConverted;
+    if (out.Write(text)) return ExitConverted;
     Report(err, "standard output", "write error");
     return ExitSomeFailed;
 }
@@ -95,7 +94,7 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
 // batch waits for the device once per group rather than twice per file.
 class Batch {
 public:
-    Batch(const CommandLine& line, const RetimePlan& plan, std::ostream& out, std::ostream& err)
+    Batch(const CommandLine& line, const RetimePlan& plan, TextOutput& out, TextOutput& err)
         : line_(line), plan_(plan), out_(out), err_(err)
     {
     }
@@ -173,7 +172,7 @@ private:
     {
         WarnOfHeader(name, result);
         ReportConverted(name, result.Counts);
-        if (line_.DryRun) out_ << DryRunReport(name, result) << std::flush;
+        if (line_.DryRun) out_.Write(DryRunReport(name, result));
     }
 
     void WarnOfHeader(const std::string& name, const ConversionResult& result)
@@ -230,8 +229,8 @@ private:
 
     const CommandLine& line_;
     const RetimePlan& plan_;
-    std::ostream& out_;
-    std::ostream& err_;
+    TextOutput& out_;
+    TextOutput& err_;
     std::set<std::string> written_;
     FrameConverter converter_;
     OutputBatch outputs_;
@@ -239,7 +238,7 @@ private:
     bool allConverted_ = true;
 };
 
-int Convert(const CommandLine& line, std::ostream& out, std::ostream& err)
+int Convert(const CommandLine& line, TextOutput& out, TextOutput& err)
 {
     const RetimePlan plan = PlanOf(line);
     // What does not wait for a file's header rate is judged before any file is touched.
@@ -264,7 +263,7 @@ int Convert(const CommandLine& line, std::ostream& out, std::ostream& err)
 
 }  // namespace
 
-int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err)
+int RunCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
 {
     using Task = CommandLine::Task;
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());

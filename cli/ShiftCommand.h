@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
-
-#include <iosfwd>
+#include "TextOutput.h"
 
 namespace cuesmith {
 
@@ -23,6 +22,6 @@ enum ExitStatus : int {
 // place whose folder could not be synced is reported but converted. Throws UsageError, before any
 // file is touched, when the shift is invalid, the rates give no shift, or a plan that needs no
 // file's header rate cannot be carried out (sync points on one frame, a range that ends first).
-int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& err);
+int RunCommand(const CommandLine& line, TextOutput& out, TextOutput& err);
 
 }  // namespace cuesmith

@@ -4,17 +4,17 @@
 #include "ProgramTexts.h"
 #include "ShiftCommand.h"
 
-#include <ostream>
+#include <string>
 
 namespace cuesmith {
 
-int RunShiftProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int RunShiftProgram(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err)
 {
     try {
         return RunCommand(ParseCommandLine(arguments), out, err);
     } catch (const UsageError& error) {
-        err << ProgramName << ": " << error.what() << '\n'
-            << "Try '" << ProgramName << " --help' for more information.\n";
+        err.Write(std::string(ProgramName) + ": " + error.what() + "\nTry '" + ProgramName +
+                  " --help' for more information.\n");
         return ExitUsage;
     }
 }

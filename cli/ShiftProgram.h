@@ -1,6 +1,7 @@
 #pragma once
 
-#include <iosfwd>
+#include "TextOutput.h"
+
 #include <string>
 #include <vector>
 
@@ -9,6 +10,6 @@ namespace cuesmith {
 // cuesmith-shift once the locale is set: parses the arguments after the program name, runs them
 // (RunCommand) and reports a usage error on err as "cuesmith-shift: message" followed by a pointer
 // to --help. Returns the exit status (ExitStatus).
-int RunShiftProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunShiftProgram(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);
 
 }  // namespace cuesmith

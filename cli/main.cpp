@@ -1,13 +1,15 @@
 #include "ProcessLocale.h"
 #include "ShiftProgram.h"
 
-#include <iostream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv)
 {
     cuesmith::AdoptProcessLocale();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return cuesmith::RunShiftProgram(arguments, std::cout, std::cerr);
+    cuesmith::TextOutput out(STDOUT_FILENO);
+    cuesmith::TextOutput err(STDERR_FILENO);
+    return cuesmith::RunShiftProgram(arguments, out, err);
 }

@@ -237,6 +237,20 @@ TEST_F(CuesmithShift, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(result.Out, "cuesmith-shift (Cuesmith) " CUESMITH_VERSION "\n");
 }
 
+TEST_F(CuesmithShift, StandardOutputThatCannotBeWrittenIsAFailure)
+{
+    const ProgramSetup fullOutput{{}, {}, [] {
+        const int full = ::open("/dev/full", O_WRONLY);
+        if (full < 0 || ::dup2(full, STDOUT_FILENO) < 0) ::_exit(99);
+    }};
+    for (const Arguments& arguments : {Arguments{"--version"}, Arguments{"--rate-percent", "25", "23.976"}}) {
+        StartedProgram program(arguments, folder_, fullOutput);
+        const ProgramResult result = program.Wait();
+        EXPECT_EQ(result.ExitStatus, 1) << arguments.front();
+        EXPECT_EQ(result.Err, "cuesmith-shift: standard output: write error\n") << arguments.front();
+    }
+}
+
 TEST_F(CuesmithShift, RatePercentPrintsTheShiftText)
 {
     const std::vector<std::pair<Arguments, std::string>> cases = {
