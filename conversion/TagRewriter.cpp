@@ -1,6 +1,7 @@
 #include "TagRewriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -68,18 +69,46 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     return end;
 }
 
+namespace {
+
+// The eight bytes at data as one word, the first in the lowest byte, on any byte order.
+std::uint64_t LittleEndianWord(const char* data)
+{
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t reversed = 0;
+        for (int i = 0; i < 8; ++i) reversed = reversed << 8 | ((word >> (8 * i)) & 0xFF);
+        word = reversed;
+    }
+    return word;
+}
+
+}  // namespace
+
 const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
 {
-    // Nearly every tag is a few digits and a "}" within the block. Reading them here rather than
-    // through the scanner a byte at a time makes the whole conversion of a 150 KiB file 1.5 times
-    // as fast (bench/workloads.sh, the window's conversion: 0.53 ms against 0.34 ms). Nine digits
-    // always fit in 32 bits; anything longer or unusual goes through the scanner.
-    constexpr std::ptrdiff_t MaxPlainDigits = 9;
-    const char* const limit = end - body > MaxPlainDigits ? body + MaxPlainDigits : end;
-    std::int32_t frame = 0;
-    const char* close = body;
-    for (; close != limit && static_cast<unsigned char>(*close - '0') < 10; ++close) frame = frame * 10 + (*close - '0');
-    if (close == body || close == end || *close != '}') return nullptr;
+    // Nearly every tag is a few digits and a "}" within the block. Reading its first eight bytes as
+    // one word, rather than through the scanner a byte at a time, makes the window's whole
+    // conversion of a 150 KiB file 1.7 times as fast (bench/workloads.sh: 0.35 ms against 0.60 ms).
+    // A loop over the digits instead is 6 % slower on a 128 MiB file: its exit is mispredicted
+    // about once a tag. Up to seven digits fit in the word with their "}"; anything longer or
+    // unusual goes through the scanner.
+    if (end - body < 8) return nullptr;
+    // Digits become their values 0-9; any other byte has its high half set, or is 10-15 and has
+    // it set after adding 6. A carry out of a byte only reaches bytes after a non-digit.
+    const std::uint64_t values = LittleEndianWord(body) ^ 0x3030303030303030;
+    const std::uint64_t nonDigits = (values | (values + 0x0606060606060606)) & 0xF0F0F0F0F0F0F0F0;
+    if (nonDigits == 0) return nullptr;
+    const int digits = std::countr_zero(nonDigits) / 8;
+    if (digits == 0 || body[digits] != '}') return nullptr;
+    // The digits moved to the top, leading zeros below them, then summed in pairs, fours, eights.
+    std::uint64_t value = values << (64 - 8 * digits);
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32)) +
+             ((value >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32))) >> 32;
+    const auto frame = static_cast<std::int32_t>(value);
+    const char* const close = body + digits;
     const char* const tag = body - 1;
     const auto size = static_cast<std::size_t>(close + 1 - tag);
     if (const auto shifted = Retimed(frame)) {

@@ -129,6 +129,8 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
         {"{y:i}Text", "25", "{y:i}Text", 0, 1},
         {"{}", "25", "{}", 0, 1},
         {"{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", "25", "{5 }{1 000}{12.5}{2147483648}{-}{$}{0x}", 0, 7},
+        // The bytes on either side of the digits, and 8-bit bytes, inside a body that fits in a word.
+        {"{12/}{12:}{1/2}{9:9}{0@}{5\xB0}{\xB9}{7\x7F}", "25", "{12/}{12:}{1/2}{9:9}{0@}{5\xB0}{\xB9}{7\x7F}", 0, 8},
         // "}" as the last byte of the sixteen after a "{", and one byte beyond them.
         {"{y:i}{abcdefghijklmno}{abcdefghijklmnop}{1}0123456789abcdef", "25",
          "{y:i}{abcdefghijklmno}{abcdefghijklmnop}{26}0123456789abcdef", 1, 3},
