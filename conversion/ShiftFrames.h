@@ -80,9 +80,11 @@ public:
     void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText,
                      const std::optional<std::string>& headerRateText = std::nullopt);
 
-    // As large as a whole subtitle file, and small enough to come from the heap rather than from a
-    // mapping of its own.
-    static constexpr std::size_t BlockSize = std::size_t{64} << 10;
+    // Each page of the blocks costs a page fault once per process, which is what a single file's
+    // conversion mostly waits for besides starting; each block read or written costs a system call.
+    // 32 KiB against 64 KiB saves about 0.25 ms of a 7 ms run of cuesmith-shift on one file and
+    // costs about 4 % on a 128 MiB file (bench/workloads.sh, bench/run.sh); 16 KiB costs 15 %.
+    static constexpr std::size_t BlockSize = std::size_t{32} << 10;
 
 private:
     ConversionResult Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool recordChanges);
