@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the workloads of real use side by side with the copy that is their floor, in one run, the
 # runs of each round in turn so that a slow spell of a shared machine falls on all of them alike:
-#   - one 60 KiB and one 150 KiB subtitle file: cuesmith-shift against cp
+#   - one 60 KiB and one 150 KiB subtitle file: cuesmith-shift against cp (on a disk also cp followed
+#     by sync -f, as cuesmith-shift syncs what it writes)
 #   - 500 files of 100 KiB: cuesmith-shift -d against cp -t (plus one sync -f on a disk, since
 #     cuesmith-shift syncs what it writes)
 #   - the window's conversion of 150 KiB, in process, against a copy that takes the same care
@@ -74,6 +75,8 @@ for place in "$disk" "$shm"; do
   for size in 60 150; do
     "$bench/generate_subtitles" subtitles "$place/in$size.sub" $((size * 1024))
     commands=(-- "cuesmith-shift" "$shift_program -f 25 $place/in$size.sub $place/out$size.sub")
+    # On a disk, what cp costs once its output is as safe as cuesmith-shift's, for comparison.
+    [[ $fs != tmpfs ]] && commands+=(-- "cp + sync -f" "cp $place/in$size.sub $place/cp$size.sub; sync -f $place/cp$size.sub")
     [[ -n $before_program ]] && commands+=(-- "before" "$before_program -f 25 $place/in$size.sub $place/out$size.sub")
     compare "one file of $size KiB" "cp" "cp $place/in$size.sub $place/cp$size.sub" "${commands[@]}"
   done
