@@ -82,8 +82,9 @@ public:
 
     // Each page of the blocks costs a page fault once per process, which is what a single file's
     // conversion mostly waits for besides starting; each block read or written costs a system call.
-    // 32 KiB against 64 KiB saves about 0.25 ms of a 7 ms run of cuesmith-shift on one file and
-    // costs about 4 % on a 128 MiB file (bench/workloads.sh, bench/run.sh); 16 KiB costs 15 %.
+    // 32 KiB against 64 KiB saves about 0.25 ms of a 7 ms run of cuesmith-shift on one file
+    // (bench/workloads.sh) and costs about 5 % on a 1 GiB file (bench/run.sh); 16 KiB cost 15 % on
+    // a 128 MiB file.
     static constexpr std::size_t BlockSize = std::size_t{32} << 10;
 
 private:

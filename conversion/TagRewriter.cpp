@@ -11,6 +11,19 @@ namespace {
 
 constexpr char EndOfInput = 26;
 
+// The eight bytes at data as one word, the first in the lowest byte, on any byte order.
+std::uint64_t LittleEndianWord(const char* data)
+{
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t reversed = 0;
+        for (int i = 0; i < 8; ++i) reversed = reversed << 8 | ((word >> (8 * i)) & 0xFF);
+        word = reversed;
+    }
+    return word;
+}
+
 }  // namespace
 
 TagRewriter::TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines)
@@ -68,23 +81,6 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     }
     return end;
 }
-
-namespace {
-
-// The eight bytes at data as one word, the first in the lowest byte, on any byte order.
-std::uint64_t LittleEndianWord(const char* data)
-{
-    std::uint64_t word;
-    std::memcpy(&word, data, sizeof word);
-    if constexpr (std::endian::native == std::endian::big) {
-        std::uint64_t reversed = 0;
-        for (int i = 0; i < 8; ++i) reversed = reversed << 8 | ((word >> (8 * i)) & 0xFF);
-        word = reversed;
-    }
-    return word;
-}
-
-}  // namespace
 
 const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
 {
