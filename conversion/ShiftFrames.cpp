@@ -105,11 +105,6 @@ ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const Retime
     return result;
 }
 
-TagCounts FrameConverter::ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
-{
-    return Retime(input, &output, RetimePlan(rule)).Counts;
-}
-
 ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutput* output, const RetimePlan& plan)
 {
     if (output != nullptr && output->Descriptor == -1) {
@@ -154,11 +149,6 @@ void FrameConverter::ShiftFrames(const std::string& inputPath, const std::string
         const FrameOutput output{outputPath};
         Retime(FrameInput{inputPath}, &output, plan);
     });
-}
-
-TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule)
-{
-    return FrameConverter().ConvertFrames(input, output, rule);
 }
 
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText)

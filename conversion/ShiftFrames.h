@@ -14,7 +14,6 @@ namespace cuesmith {
 
 class ByteSink;
 class RetimePlan;
-class ShiftRule;
 
 // What a conversion found besides the bytes it wrote.
 struct ConversionResult {
@@ -55,26 +54,23 @@ public:
     FrameConverter();
 
     // Copies the input to the output byte for byte up to the input's end or its first byte 26, with
-    // the body of every tag ("{" up to the next "}") replaced by the shifted frame number when it is
-    // an integer text. The two tags of a frame-rate header line at the very start ("{1}{1}23.976")
-    // are kept as they are. Throws EInOutError on an I/O failure, naming the file that failed
-    // (SharingViolation when the output is the input file itself), EOverflow or EInvalidOp when a
-    // percentage takes a frame number out of range. Once the output is in place the conversion has
-    // succeeded: a failed sync of its folder is not reported.
-    TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
-
-    // ConvertFrames re-timed as the plan says, once the input's first line has shown whether it is a
-    // header line whose rate the plan's times may need; a rate conversion gives that line its new rate.
+    // the body of every tag ("{" up to the next "}") replaced by its frame number re-timed as the plan
+    // says when it is an integer text. The input's first line is decided first: the two tags of a
+    // frame-rate header line at the very start ("{1}{1}23.976") are kept as they are, its rate is
+    // the one the plan's times may need, and a rate conversion gives that line its new rate.
     // With a null output nothing is created, replaced or written (a dry run), and the first and last
-    // subtitle lines re-timed are kept in the result. Also throws the plan's failures (ENoFrameRate,
-    // ...) and EIntOverflow when an exact mapping takes a frame number out of range.
+    // subtitle lines re-timed are kept in the result. Throws EInOutError on an I/O failure, naming
+    // the file that failed (SharingViolation when the output is the input file itself), EOverflow or
+    // EInvalidOp when a percentage takes a frame number out of range, EIntOverflow when an exact
+    // mapping does, and the plan's failures (ENoFrameRate, ...). Once the output is in place the
+    // conversion has succeeded: a failed sync of its folder is not reported.
     ConversionResult Retime(const FrameInput& input, const FrameOutput* output, const RetimePlan& plan);
 
     // Retime to output.Path up to the output's commit: the output path stays as it was until the
     // caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
     PreparedOutput Prepare(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan);
 
-    // ConvertFrames from the file at inputPath to the file at outputPath with the shift text read once;
+    // Retime from the file at inputPath to the file at outputPath with the shift text read once;
     // with headerRateText, the shift is a rate conversion whose output rate a header line gets. A
     // failed allocation is EOutOfMemory.
     void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText,
@@ -93,9 +89,6 @@ private:
     const std::unique_ptr<char[]> inputBlock_;
     const std::unique_ptr<char[]> outputBlock_;
 };
-
-// FrameConverter::ConvertFrames with blocks of its own.
-TagCounts ConvertFrames(const FrameInput& input, const FrameOutput& output, const ShiftRule& rule);
 
 // FrameConverter::ShiftFrames with blocks of its own; a failed allocation of those is EOutOfMemory too.
 void ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText);

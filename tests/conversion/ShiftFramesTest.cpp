@@ -227,7 +227,8 @@ TEST_F(ShiftFramesFiles, ConvertsBetweenOpenDescriptors)
     FileDescriptor out(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
     ASSERT_TRUE(in.IsOpen());
     ASSERT_TRUE(out.IsOpen());
-    const TagCounts counts = ConvertFrames(FrameInput{"", in.Get()}, FrameOutput{"", out.Get()}, ShiftRule("25"));
+    const FrameOutput target{"", out.Get()};
+    const TagCounts counts = FrameConverter().Retime(FrameInput{"", in.Get()}, &target, RetimePlan(ShiftRule("25"))).Counts;
     EXPECT_EQ(counts.Rewritten, 4u);
     EXPECT_EQ(counts.Unchanged, 1u);
     EXPECT_EQ(ReadFile(output), Shifted);
@@ -242,7 +243,8 @@ TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
     const FileDescriptor out(::open(input.c_str(), O_WRONLY | O_APPEND));
     ASSERT_TRUE(in.IsOpen());
     ASSERT_TRUE(out.IsOpen());
-    EXPECT_EQ(InOutErrorCodeOf([&] { ConvertFrames(FrameInput{"", in.Get()}, FrameOutput{"", out.Get()}, ShiftRule("25")); }),
+    const FrameOutput target{"", out.Get()};
+    EXPECT_EQ(InOutErrorCodeOf([&] { FrameConverter().Retime(FrameInput{"", in.Get()}, &target, RetimePlan(ShiftRule("25"))); }),
               InOutCode::SharingViolation);
     EXPECT_EQ(ReadFile(input), Subtitles);
 }
@@ -287,7 +289,7 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
         EXPECT_EQ(InOutErrorCodeOf([&] { converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25"))); }), EEXIST);
         EXPECT_EQ(ReadFile(other), "theirs");
         fs::remove(other);
-        ConvertFrames(FrameInput{input.string()}, refusing, ShiftRule("25"));
+        converter.Retime(FrameInput{input.string()}, &refusing, RetimePlan(ShiftRule("25")));
         EXPECT_EQ(ReadFile(other), Shifted);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub", "other.sub"}));
     }
