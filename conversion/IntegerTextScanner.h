@@ -32,13 +32,6 @@ public:
 
     void Reset() { *this = IntegerTextScanner{}; }
 
-    // Whether a text that begins with this byte can be an integer text at all ("y:i" cannot).
-    static bool CanBegin(char byte)
-    {
-        return (byte >= '0' && byte <= '9') || byte == ' ' || byte == '+' || byte == '-' || byte == '$' ||
-               byte == 'x' || byte == 'X';
-    }
-
 private:
     enum class Stage : std::uint8_t { Spaces, Signed, FirstZero, Decimal, HexPrefix, Hex };
 
