@@ -1,4 +1,5 @@
 #include "IntegerText.h"
+#include "ShiftFrames.h"
 #include "ShiftRule.h"
 #include "ShiftText.h"
 #include "TagRewriter.h"
@@ -43,7 +44,8 @@ private:
 
 // As small an output block as a sink may lend, so that tags and text meet its end everywhere.
 constexpr std::size_t SmallestBlock = ByteSink::MinBlockSize;
-constexpr std::size_t FileBlock = 64 * 1024;
+// The block of a file's conversion.
+constexpr std::size_t FileBlock = FrameConverter::BlockSize;
 
 struct RewriteCase {
     std::string input;
@@ -167,7 +169,7 @@ TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
 
 TEST(TagRewriter, WritesEveryNumberUpToAMillion)
 {
-    // Short numbers are written through reciprocals rounded up: every value is checked.
+    // Every value of the lengths that real files hold, read as one word and written back.
     std::string input;
     std::string expected;
     for (int frame = 0; frame < 1000000; ++frame) {
@@ -356,7 +358,7 @@ constexpr std::uint64_t LongRun = 8u << 20;
 
 void FeedRun(TagRewriter& rewriter, char byte, std::uint64_t count)
 {
-    const std::string block(64 * 1024, byte);
+    const std::string block(FileBlock, byte);
     for (std::uint64_t left = count; left > 0;) {
         const std::size_t n = left < block.size() ? static_cast<std::size_t>(left) : block.size();
         rewriter.Feed(block.data(), n);
