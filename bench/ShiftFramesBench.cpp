@@ -3,13 +3,18 @@
 //                                             each written to FOLDER/out.sub, best of five rounds
 //   cuesmith_bench shift INPUT OUTPUT SHIFT    one conversion
 //   cuesmith_bench window INPUT FOLDER ROUNDS  the window's conversions of INPUT, one converter for
-//                                             all, against the copy, in turn; medians
+//                                             all, against the copy, in turn, and the rewriter alone
+//                                             on INPUT in memory; medians
 // compare and shift print the peak resident memory of the process.
 
+#include "ByteSink.h"
 #include "Exceptions.h"
+#include "FrameMapping.h"
 #include "PosixFile.h"
 #include "SafeOutputFile.h"
 #include "ShiftFrames.h"
+#include "ShiftRule.h"
+#include "TagRewriter.h"
 
 #include <chrono>
 #include <cstdio>
@@ -50,6 +55,35 @@ public:
 private:
     const std::unique_ptr<char[]> block_{new char[BlockSize]};
 };
+
+// Takes a rewrite's output and drops it, so that only the rewriter is timed.
+class DroppingSink final : public ByteSink {
+public:
+    std::span<char> Block() override { return {block_.get(), FrameConverter::BlockSize}; }
+    void Take(std::size_t) override {}
+
+private:
+    const std::unique_ptr<char[]> block_{new char[FrameConverter::BlockSize]};
+};
+
+std::string ReadWhole(const std::string& path)
+{
+    FileDescriptor input = OpenFile(path, O_RDONLY);
+    std::string bytes;
+    char block[1 << 16];
+    while (const std::size_t size = ReadBlock(input.Get(), block, sizeof block)) bytes.append(block, size);
+    return bytes;
+}
+
+// The rewriter over bytes in memory, fed in the blocks of a conversion.
+void Rewrite(const std::string& bytes, const FrameMapping& mapping, ByteSink& sink)
+{
+    TagRewriter rewriter(mapping, sink);
+    for (std::size_t at = 0; at < bytes.size(); at += FrameConverter::BlockSize) {
+        rewriter.Feed(bytes.data() + at, std::min(FrameConverter::BlockSize, bytes.size() - at));
+    }
+    rewriter.Finish();
+}
 
 double Seconds(const std::function<void()>& run)
 {
@@ -96,18 +130,29 @@ double Median(std::vector<double> values)
 int Window(const std::string& input, const std::string& folder, int rounds)
 {
     const std::string output = folder + "/window.sub";
+    const std::string shift = "25";
     CarefulCopy copyFile;
     FrameConverter converter;
+    const std::string bytes = ReadWhole(input);
+    const FrameMapping mapping{ShiftRule(shift)};
+    DroppingSink sink;
     std::vector<double> copies;
     std::vector<double> shifts;
+    std::vector<double> rewrites;
     for (int round = 0; round < rounds; ++round) {
         copies.push_back(Seconds([&] { copyFile(input, output); }));
-        shifts.push_back(Seconds([&] { converter.ShiftFrames(input, output, "25"); }));
+        shifts.push_back(Seconds([&] { converter.ShiftFrames(input, output, shift); }));
+        rewrites.push_back(Seconds([&] { Rewrite(bytes, mapping, sink); }));
     }
     const double copy = Median(copies);
     const double shifted = Median(shifts);
+    const double rewrite = Median(rewrites);
     std::printf("%-34s %-18s %8.2f ms\n", "", "careful copy", copy * 1e3);
     std::printf("%-34s %-18s %8.2f ms   %.2fx\n", "", "ShiftFrames", shifted * 1e3, shifted / copy);
+    // The conversion in two parts: its files and blocks, which a copy has too, and its tags.
+    std::printf("%-34s %-18s %8.2f ms\n", "", "  all but rewriting", (shifted - rewrite) * 1e3);
+    std::printf("%-34s %-18s %8.2f ms   %.2f GB/s\n", "", "  rewriting alone", rewrite * 1e3,
+                static_cast<double>(bytes.size()) / rewrite / 1e9);
     return 0;
 }
 
