@@ -150,7 +150,7 @@ int Window(const std::string& input, const std::string& folder, int rounds)
     std::printf("%-34s %-18s %8.2f ms\n", "", "careful copy", copy * 1e3);
     std::printf("%-34s %-18s %8.2f ms   %.2fx\n", "", "ShiftFrames", shifted * 1e3, shifted / copy);
     // The conversion in two parts: its files and blocks, which a copy has too, and its tags.
-    std::printf("%-34s %-18s %8.2f ms\n", "", "  all but rewriting", (shifted - rewrite) * 1e3);
+    std::printf("%-34s %-18s %8.2f ms\n", "", "  files and blocks", (shifted - rewrite) * 1e3);
     std::printf("%-34s %-18s %8.2f ms   %.2f GB/s\n", "", "  rewriting alone", rewrite * 1e3,
                 static_cast<double>(bytes.size()) / rewrite / 1e9);
     return 0;
