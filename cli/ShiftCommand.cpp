@@ -56,12 +56,6 @@ std::string DryRunReport(const std::string& name, const ConversionResult& result
     return report;
 }
 
-bool Exists(const std::string& path)
-{
-    std::error_code ignored;  // a path that cannot be looked at is left to the conversion to report
-    return fs::exists(fs::symlink_status(path, ignored));
-}
-
 bool IsFolder(const std::string& path)
 {
     std::error_code ignored;
@@ -158,9 +152,9 @@ private:
     // Converts as usual, but neither creates nor replaces the output; refuses what a conversion would.
     void DryRun(const std::string& input, const std::string& name, const std::string& output, const std::string& outputKey)
     {
-        if (!line_.Force && Exists(output)) return Fail(output, "exists; use -f to replace it");
+        const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
         try {
-            Finished(name, converter_.Retime(InputOf(input), nullptr, plan_));
+            Finished(name, converter_.DryRun(InputOf(input), target, plan_));
         } catch (...) {
             return Fail(std::current_exception(), name, output);
         }

@@ -86,28 +86,41 @@ int LinkUnnamedFile(int descriptor, const std::string& path)
 
 }  // namespace
 
-SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat& inputStatus, ExistingOutput existing)
-    : existing_(existing)
+CheckedOutput CheckOutput(const std::string& outputPath, const struct stat& inputStatus, ExistingOutput existing)
 {
-    finalPath_ = FinalPath(outputPath);
-    struct stat status {};
-    const bool exists = ::stat(finalPath_.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT) FailOutput(errno);
-    if (exists && IsSameFile(status, inputStatus)) throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
-    if (exists && !S_ISREG(status.st_mode)) throw EInOutError(InOutCode::FileAccessDenied, InOutFile::Output);
+    CheckedOutput checked;
+    checked.FinalPath = FinalPath(outputPath);
+    checked.Exists = ::stat(checked.FinalPath.c_str(), &checked.Status) == 0;
+    if (!checked.Exists && errno != ENOENT) FailOutput(errno);
+    if (checked.Exists && IsSameFile(checked.Status, inputStatus)) {
+        throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
+    }
+    if (checked.Exists && !S_ISREG(checked.Status.st_mode)) throw EInOutError(InOutCode::FileAccessDenied, InOutFile::Output);
     // A link that leads nowhere counts as something at the output path.
     struct stat linkStatus {};
-    if (existing == ExistingOutput::Refuse && (exists || ::lstat(outputPath.c_str(), &linkStatus) == 0)) {
+    if (existing == ExistingOutput::Refuse && (checked.Exists || ::lstat(outputPath.c_str(), &linkStatus) == 0)) {
         FailOutput(EEXIST);
     }
     // A write-protected file is not replaced, as the system would refuse to write it.
-    if (exists && ::access(finalPath_.c_str(), W_OK) != 0) FailOutput(errno);
+    if (checked.Exists && ::access(checked.FinalPath.c_str(), W_OK) != 0) FailOutput(errno);
 
-    const SplitPath parts = Split(finalPath_);
+    SplitPath parts = Split(checked.FinalPath);
     if (parts.name.empty()) throw EInOutError(InOutCode::InvalidFilename, InOutFile::Output);
-    folderPrefix_ = parts.folder;
-    nameStem_ = "." + parts.name.substr(0, MaxNameStemSize) + ".";
-    const std::string folder = parts.folder.empty() ? "." : parts.folder;
+    // The temporary file is made in the folder, which must exist and let the user add a name.
+    if (::access(parts.folder.empty() ? "." : parts.folder.c_str(), W_OK | X_OK) != 0) FailOutput(errno);
+    checked.Folder = std::move(parts.folder);
+    checked.Name = std::move(parts.name);
+    return checked;
+}
+
+SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat& inputStatus, ExistingOutput existing)
+    : existing_(existing)
+{
+    const CheckedOutput checked = CheckOutput(outputPath, inputStatus, existing);
+    finalPath_ = checked.FinalPath;
+    folderPrefix_ = checked.Folder;
+    nameStem_ = "." + checked.Name.substr(0, MaxNameStemSize) + ".";
+    const std::string folder = checked.Folder.empty() ? "." : checked.Folder;
     // Opened now, so that nothing after the output is in place can fail but the sync itself.
     const int folderDescriptor =
         RetryInterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
@@ -120,7 +133,7 @@ SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat&
     if (::fstat(temporary_.Get(), &temporaryStatus) != 0) FailOutput(errno);
     device_ = temporaryStatus.st_dev;
     // Before any byte is written, so that a private file's contents are never readable by others.
-    if (exists && RetryInterrupted([&] { return ::fchmod(temporary_.Get(), status.st_mode & 07777); }) != 0) {
+    if (checked.Exists && RetryInterrupted([&] { return ::fchmod(temporary_.Get(), checked.Status.st_mode & 07777); }) != 0) {
         FailOutput(errno);
     }
 }

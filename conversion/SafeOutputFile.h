@@ -14,6 +14,20 @@ enum class ExistingOutput {
     Refuse,   // kept: the output fails with EEXIST, also when the file appears during the conversion
 };
 
+// An output path as a conversion would replace it, checked before anything is created.
+struct CheckedOutput {
+    std::string FinalPath;  // the output path with every symbolic link resolved
+    std::string Folder;     // FinalPath's folder with its trailing "/", or empty for the current one
+    std::string Name;       // FinalPath's last part
+    bool Exists = false;
+    struct stat Status {};  // of the file at FinalPath, when it exists
+};
+
+// Everything that SafeOutputFile checks before it creates anything, and that its folder can take a
+// new file; so a dry run refuses what a conversion would. Throws EInOutError as SafeOutputFile's
+// constructor does for these checks.
+CheckedOutput CheckOutput(const std::string& outputPath, const struct stat& inputStatus, ExistingOutput existing);
+
 // The output of a conversion, written into a new temporary file beside the output's final file and
 // put in place only once it is complete and flushed, so that a failed conversion leaves the output
 // path exactly as it was: an existing file keeps its bytes, a missing one stays missing.

@@ -115,8 +115,7 @@ ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutp
     OpenedInput in(input);
     ConversionResult result;
     if (output == nullptr) {
-        DiscardingSink sink({outputBlock_.get(), BlockSize});
-        result = Rewrite(in.descriptor, sink, plan, true);
+        result = RewriteForDryRun(in.descriptor, plan);
     } else {
         // Appending the input to itself would never reach its end.
         const struct stat outputStatus = FileStatus(output->Descriptor);
@@ -128,6 +127,21 @@ ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutp
     }
     in.Close();
     return result;
+}
+
+ConversionResult FrameConverter::DryRun(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan)
+{
+    OpenedInput in(input);
+    CheckOutput(output.Path, in.status, output.Existing);
+    ConversionResult result = RewriteForDryRun(in.descriptor, plan);
+    in.Close();
+    return result;
+}
+
+ConversionResult FrameConverter::RewriteForDryRun(int input, const RetimePlan& plan)
+{
+    DiscardingSink sink({outputBlock_.get(), BlockSize});
+    return Rewrite(input, sink, plan, true);
 }
 
 PreparedOutput FrameConverter::Prepare(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan)

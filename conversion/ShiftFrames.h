@@ -66,6 +66,10 @@ public:
     // conversion has succeeded: a failed sync of its folder is not reported.
     ConversionResult Retime(const FrameInput& input, const FrameOutput* output, const RetimePlan& plan);
 
+    // Retime with a null output, once output.Path has passed the checks that a conversion to it
+    // would make before it creates anything (CheckOutput); their failures are thrown as Retime's.
+    ConversionResult DryRun(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan);
+
     // Retime to output.Path up to the output's commit: the output path stays as it was until the
     // caller puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
     PreparedOutput Prepare(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan);
@@ -85,6 +89,8 @@ public:
 
 private:
     ConversionResult Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool recordChanges);
+    // Rewrite into nothing, keeping the first and last lines re-timed.
+    ConversionResult RewriteForDryRun(int input, const RetimePlan& plan);
 
     const std::unique_ptr<char[]> inputBlock_;
     const std::unique_ptr<char[]> outputBlock_;

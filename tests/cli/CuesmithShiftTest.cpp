@@ -463,6 +463,40 @@ TEST_F(CuesmithShift, DryRunWritesNothingAndShowsTheEffect)
     EXPECT_EQ(Entries(""), (std::set<std::string>{"in.sub", "old.sub", "out"}));
 }
 
+// A dry run that reports success promises a conversion that would succeed.
+TEST_F(CuesmithShift, DryRunRefusesWhatAConversionWould)
+{
+    Write("in.sub", Subtitles);
+    Write("out.sub", "old");
+    fs::create_directories(folder_ / "folder.sub");
+    const std::set<std::string> entries{"in.sub", "out.sub", "folder.sub"};
+    const struct {
+        Arguments arguments;
+        std::string message;
+    } cases[] = {
+        {{"-f", "25", "in.sub", "in.sub"}, "in.sub: is the input file; nothing was written"},
+        {{"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it"},
+        {{"-f", "25", "in.sub", "folder.sub"}, "folder.sub: File access denied"},
+        {{"25", "in.sub", "nowhere/out.sub"}, "nowhere/out.sub: File not found"},
+        {{"25", "in.sub", "in.sub/out.sub"}, "in.sub/out.sub: Invalid filename"},
+        {{"25", "missing.sub", "new.sub"}, "missing.sub: File not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Arguments dryRun = c.arguments;
+        dryRun.insert(dryRun.begin(), "-n");
+        for (const Arguments& arguments : {c.arguments, dryRun}) {
+            const ProgramResult result = Run(arguments);
+            EXPECT_EQ(result.ExitStatus, 1);
+            EXPECT_EQ(result.Out, "");
+            EXPECT_EQ(result.Err, "cuesmith-shift: " + c.message + "\n");
+            EXPECT_EQ(Entries("."), entries);
+            EXPECT_EQ(Read("in.sub"), Subtitles);
+            EXPECT_EQ(Read("out.sub"), "old");
+        }
+    }
+}
+
 // The separator comes from the user's locale. A German locale is compiled into the test folder, as
 // the machine may have none installed.
 TEST_F(CuesmithShift, DecimalSeparatorFollowsTheLocale)
@@ -694,6 +728,7 @@ TEST_F(CuesmithShift, WriteProtectedOutputIsRefusedEvenWithForce)
     } cases[] = {
         {{"25", "in.sub", "out.sub"}, "cuesmith-shift: out.sub: exists; use -f to replace it\n"},
         {{"-f", "25", "in.sub", "out.sub"}, "cuesmith-shift: out.sub: File access denied\n"},
+        {{"-n", "-f", "25", "in.sub", "out.sub"}, "cuesmith-shift: out.sub: File access denied\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
