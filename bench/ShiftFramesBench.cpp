@@ -7,7 +7,7 @@
 //                                             on INPUT in memory; medians
 // compare and shift print the peak resident memory of the process.
 
-#include "ByteSink.h"
+#include "DiscardingSink.h"
 #include "Exceptions.h"
 #include "FrameMapping.h"
 #include "PosixFile.h"
@@ -54,16 +54,6 @@ public:
 
 private:
     const std::unique_ptr<char[]> block_{new char[BlockSize]};
-};
-
-// Takes a rewrite's output and drops it, so that only the rewriter is timed.
-class DroppingSink final : public ByteSink {
-public:
-    std::span<char> Block() override { return {block_.get(), FrameConverter::BlockSize}; }
-    void Take(std::size_t) override {}
-
-private:
-    const std::unique_ptr<char[]> block_{new char[FrameConverter::BlockSize]};
 };
 
 std::string ReadWhole(const std::string& path)
@@ -135,7 +125,8 @@ int Window(const std::string& input, const std::string& folder, int rounds)
     FrameConverter converter;
     const std::string bytes = ReadWhole(input);
     const FrameMapping mapping{ShiftRule(shift)};
-    DroppingSink sink;
+    const std::unique_ptr<char[]> block{new char[FrameConverter::BlockSize]};
+    DiscardingSink sink({block.get(), FrameConverter::BlockSize});
     std::vector<double> copies;
     std::vector<double> shifts;
     std::vector<double> rewrites;

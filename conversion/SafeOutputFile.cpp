@@ -104,12 +104,10 @@ CheckedOutput CheckOutput(const std::string& outputPath, const struct stat& inpu
     // A write-protected file is not replaced, as the system would refuse to write it.
     if (checked.Exists && ::access(checked.FinalPath.c_str(), W_OK) != 0) FailOutput(errno);
 
-    SplitPath parts = Split(checked.FinalPath);
+    const SplitPath parts = Split(checked.FinalPath);
     if (parts.name.empty()) throw EInOutError(InOutCode::InvalidFilename, InOutFile::Output);
     // The temporary file is made in the folder, which must exist and let the user add a name.
     if (::access(parts.folder.empty() ? "." : parts.folder.c_str(), W_OK | X_OK) != 0) FailOutput(errno);
-    checked.Folder = std::move(parts.folder);
-    checked.Name = std::move(parts.name);
     return checked;
 }
 
@@ -118,9 +116,10 @@ SafeOutputFile::SafeOutputFile(const std::string& outputPath, const struct stat&
 {
     const CheckedOutput checked = CheckOutput(outputPath, inputStatus, existing);
     finalPath_ = checked.FinalPath;
-    folderPrefix_ = checked.Folder;
-    nameStem_ = "." + checked.Name.substr(0, MaxNameStemSize) + ".";
-    const std::string folder = checked.Folder.empty() ? "." : checked.Folder;
+    const SplitPath parts = Split(finalPath_);
+    folderPrefix_ = parts.folder;
+    nameStem_ = "." + parts.name.substr(0, MaxNameStemSize) + ".";
+    const std::string folder = parts.folder.empty() ? "." : parts.folder;
     // Opened now, so that nothing after the output is in place can fail but the sync itself.
     const int folderDescriptor =
         RetryInterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });

@@ -17,8 +17,6 @@ enum class ExistingOutput {
 // An output path as a conversion would replace it, checked before anything is created.
 struct CheckedOutput {
     std::string FinalPath;  // the output path with every symbolic link resolved
-    std::string Folder;     // FinalPath's folder with its trailing "/", or empty for the current one
-    std::string Name;       // FinalPath's last part
     bool Exists = false;
     struct stat Status {};  // of the file at FinalPath, when it exists
 };

@@ -1,6 +1,7 @@
 #include "ShiftFrames.h"
 
 #include "BlockWriter.h"
+#include "DiscardingSink.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
 #include "FrameRateHeader.h"
@@ -38,17 +39,6 @@ struct OpenedInput {
     FileDescriptor owned;
     int descriptor = -1;
     struct stat status {};
-};
-
-// The output of a dry run: filled and thrown away.
-class DiscardingSink final : public ByteSink {
-public:
-    explicit DiscardingSink(std::span<char> block) : block_(block) {}
-    std::span<char> Block() override { return block_; }
-    void Take(std::size_t) override {}
-
-private:
-    const std::span<char> block_;
 };
 
 // Runs step; a failed allocation in it is EOutOfMemory, whose message the user can read.
