@@ -7,14 +7,15 @@
 //                                             on INPUT in memory; medians
 // compare and shift print the peak resident memory of the process.
 
-#include "DiscardingSink.h"
-#include "Exceptions.h"
-#include "FrameMapping.h"
-#include "PosixFile.h"
-#include "SafeOutputFile.h"
-#include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "TagRewriter.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/ShiftFrames.h"
+#include "conversion/output/PosixFile.h"
+#include "conversion/output/SafeOutputFile.h"
+#include "conversion/retiming/FrameMapping.h"
+#include "conversion/retiming/ShiftRule.h"
+#include "conversion/rewrite/DiscardingSink.h"
+#include "conversion/rewrite/TagRewriter.h"
+#include "runtime/Exceptions.h"
 
 #include <chrono>
 #include <cstdio>

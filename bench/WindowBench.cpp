@@ -8,10 +8,10 @@
 //   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
 // Needs a display for compare (run under xvfb-run); filelist runs offscreen.
 
-#include "ProgramStart.h"
-#include "TApplication.h"
-#include "TFileListBox.h"
-#include "Unit1.h"
+#include "platform/TApplication.h"
+#include "platform/TFileListBox.h"
+#include "ui/ProgramStart.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Exceptions.h"
-#include "FormatSettings.h"
+#include "runtime/Exceptions.h"
+#include "runtime/FormatSettings.h"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FrameOrTime.h"
-#include "FrameRate.h"
-#include "RetimePlan.h"
+#include "conversion/retiming/FrameOrTime.h"
+#include "conversion/retiming/FrameRate.h"
+#include "conversion/retiming/RetimePlan.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "ProcessLocale.h"
+#include "cli/ProcessLocale.h"
 
-#include "FormatSettings.h"
+#include "runtime/FormatSettings.h"
 
 #include <clocale>
 

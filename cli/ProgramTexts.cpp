@@ -1,6 +1,6 @@
-#include "ProgramTexts.h"
+#include "cli/ProgramTexts.h"
 
-#include "CuesmithVersion.h"
+#include "generated/CuesmithVersion.h"
 
 namespace cuesmith {
 

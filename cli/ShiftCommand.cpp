@@ -1,13 +1,13 @@
-#include "ShiftCommand.h"
+#include "cli/ShiftCommand.h"
 
-#include "Exceptions.h"
-#include "FrameRate.h"
-#include "OutputBatch.h"
-#include "ProgramTexts.h"
-#include "RetimePlan.h"
-#include "ShiftFrames.h"
-#include "ShiftPlan.h"
-#include "TextOutput.h"
+#include "cli/ProgramTexts.h"
+#include "cli/ShiftPlan.h"
+#include "cli/TextOutput.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/output/OutputBatch.h"
+#include "conversion/retiming/FrameRate.h"
+#include "conversion/retiming/RetimePlan.h"
+#include "runtime/Exceptions.h"
 
 #include <cerrno>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "TextOutput.h"
+#include "cli/CommandLine.h"
+#include "cli/TextOutput.h"
 
 namespace cuesmith {
 

@@ -1,12 +1,12 @@
-#include "ShiftPlan.h"
+#include "cli/ShiftPlan.h"
 
-#include "DecimalText.h"
-#include "Exceptions.h"
-#include "FormatSettings.h"
-#include "FrameMapping.h"
-#include "ShiftRule.h"
-#include "RatePercent.h"
-#include "TimeText.h"
+#include "conversion/numbers/DecimalText.h"
+#include "conversion/retiming/FrameMapping.h"
+#include "conversion/retiming/RatePercent.h"
+#include "conversion/retiming/ShiftRule.h"
+#include "conversion/retiming/TimeText.h"
+#include "runtime/Exceptions.h"
+#include "runtime/FormatSettings.h"
 
 #include <utility>
 

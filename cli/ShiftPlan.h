@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "RetimePlan.h"
+#include "cli/CommandLine.h"
+#include "conversion/retiming/RetimePlan.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "ShiftProgram.h"
+#include "cli/ShiftProgram.h"
 
-#include "CommandLine.h"
-#include "ProgramTexts.h"
-#include "ShiftCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/ProgramTexts.h"
+#include "cli/ShiftCommand.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextOutput.h"
+#include "cli/TextOutput.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "TextOutput.h"
+#include "cli/TextOutput.h"
 
-#include "Exceptions.h"
-#include "PosixFile.h"
+#include "conversion/output/PosixFile.h"
+#include "runtime/Exceptions.h"
 
 namespace cuesmith {
 

@@ -1,5 +1,5 @@
-#include "ProcessLocale.h"
-#include "ShiftProgram.h"
+#include "cli/ProcessLocale.h"
+#include "cli/ShiftProgram.h"
 
 #include <string>
 #include <unistd.h>

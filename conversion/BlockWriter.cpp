@@ -1,6 +1,6 @@
-#include "BlockWriter.h"
+#include "conversion/BlockWriter.h"
 
-#include "PosixFile.h"
+#include "conversion/output/PosixFile.h"
 
 namespace cuesmith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByteSink.h"
+#include "conversion/rewrite/ByteSink.h"
 
 #include <cstddef>
 #include <span>

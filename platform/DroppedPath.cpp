@@ -1,4 +1,4 @@
-#include "DroppedPath.h"
+#include "platform/DroppedPath.h"
 
 #include <QMimeData>
 #include <QUrl>

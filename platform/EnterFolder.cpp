@@ -1,6 +1,6 @@
-#include "EnterFolder.h"
+#include "platform/EnterFolder.h"
 
-#include "InOutErrors.h"
+#include "runtime/InOutErrors.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "FileExists.h"
+#include "platform/FileExists.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "FolderEntries.h"
+#include "platform/FolderEntries.h"
 
 #include <QFile>
 

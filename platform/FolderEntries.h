@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileMask.h"
+#include "platform/FileMask.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "ListItemDelegate.h"
+#include "platform/ListItemDelegate.h"
 
 #include <QPainter>
 

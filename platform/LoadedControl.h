@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "MessageBoxPresenter.h"
+#include "platform/MessageBoxPresenter.h"
 
-#include "MessageBoxFlags.h"
+#include "platform/MessageBoxFlags.h"
 
 #include <QApplication>
 #include <QFontMetrics>

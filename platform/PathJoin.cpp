@@ -1,4 +1,4 @@
-#include "PathJoin.h"
+#include "platform/PathJoin.h"
 
 namespace cuesmith {
 

@@ -1,6 +1,6 @@
-#include "ReportingApplication.h"
+#include "platform/ReportingApplication.h"
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
-#include "MessageBoxFlags.h"
-#include "ReportingApplication.h"
+#include "platform/MessageBoxFlags.h"
+#include "platform/ReportingApplication.h"
 
 #include <QWidget>
 

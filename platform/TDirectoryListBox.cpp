@@ -1,12 +1,12 @@
-#include "TDirectoryListBox.h"
+#include "platform/TDirectoryListBox.h"
 
-#include "EnterFolder.h"
-#include "EventHandler.h"
-#include "FolderEntries.h"
-#include "ListItemDelegate.h"
-#include "PathJoin.h"
-#include "TDriveComboBox.h"
-#include "TFileListBox.h"
+#include "platform/EnterFolder.h"
+#include "platform/EventHandler.h"
+#include "platform/FolderEntries.h"
+#include "platform/ListItemDelegate.h"
+#include "platform/PathJoin.h"
+#include "platform/TDriveComboBox.h"
+#include "platform/TFileListBox.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LinkedControl.h"
-#include "LoadedControl.h"
+#include "platform/LinkedControl.h"
+#include "platform/LoadedControl.h"
 
 #include <QByteArray>
 #include <QListWidget>

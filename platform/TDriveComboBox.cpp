@@ -1,10 +1,10 @@
-#include "TDriveComboBox.h"
+#include "platform/TDriveComboBox.h"
 
-#include "Drives.h"
-#include "EnterFolder.h"
-#include "EventHandler.h"
-#include "FolderEntries.h"
-#include "TDirectoryListBox.h"
+#include "platform/Drives.h"
+#include "platform/EnterFolder.h"
+#include "platform/EventHandler.h"
+#include "platform/FolderEntries.h"
+#include "platform/TDirectoryListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkedControl.h"
+#include "platform/LinkedControl.h"
 
 #include <QByteArray>
 #include <QComboBox>

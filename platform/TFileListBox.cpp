@@ -1,9 +1,9 @@
-#include "TFileListBox.h"
+#include "platform/TFileListBox.h"
 
-#include "EnterFolder.h"
-#include "FolderEntries.h"
-#include "ListItemDelegate.h"
-#include "PathJoin.h"
+#include "platform/EnterFolder.h"
+#include "platform/FolderEntries.h"
+#include "platform/ListItemDelegate.h"
+#include "platform/PathJoin.h"
 
 #include <QFile>
 

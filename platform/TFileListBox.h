@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileMask.h"
-#include "LoadedControl.h"
+#include "platform/FileMask.h"
+#include "platform/LoadedControl.h"
 
 #include <QByteArray>
 #include <QListWidget>

@@ -1,7 +1,7 @@
-#include "TFilterComboBox.h"
+#include "platform/TFilterComboBox.h"
 
-#include "FileMask.h"
-#include "TFileListBox.h"
+#include "platform/FileMask.h"
+#include "platform/TFileListBox.h"
 
 #include <QAbstractItemView>
 

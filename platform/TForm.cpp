@@ -1,10 +1,10 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
-#include "DroppedPath.h"
-#include "EventHandler.h"
-#include "FileExists.h"
-#include "LinkedControl.h"
-#include "LoadedControl.h"
+#include "platform/DroppedPath.h"
+#include "platform/EventHandler.h"
+#include "platform/FileExists.h"
+#include "platform/LinkedControl.h"
+#include "platform/LoadedControl.h"
 
 #include <QCloseEvent>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "TGroupBox.h"
+#include "platform/TGroupBox.h"
 
 #include <QApplication>
 #include <QProxyStyle>

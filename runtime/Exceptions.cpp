@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
 namespace cuesmith {
 

@@ -1,4 +1,4 @@
-#include "FormatSettings.h"
+#include "runtime/FormatSettings.h"
 
 namespace cuesmith {
 

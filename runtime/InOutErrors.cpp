@@ -1,4 +1,4 @@
-#include "InOutErrors.h"
+#include "runtime/InOutErrors.h"
 
 #include <cerrno>
 #include <cstring>

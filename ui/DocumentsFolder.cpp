@@ -1,4 +1,4 @@
-#include "DocumentsFolder.h"
+#include "ui/DocumentsFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

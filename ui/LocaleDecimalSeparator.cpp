@@ -1,4 +1,4 @@
-#include "LocaleDecimalSeparator.h"
+#include "ui/LocaleDecimalSeparator.h"
 
 #include <QLocale>
 

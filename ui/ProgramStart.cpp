@@ -1,10 +1,10 @@
-#include "ProgramStart.h"
+#include "ui/ProgramStart.h"
 
-#include "FormatSettings.h"
-#include "LocaleDecimalSeparator.h"
-#include "ProgramIcon.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/TApplication.h"
+#include "runtime/FormatSettings.h"
+#include "ui/LocaleDecimalSeparator.h"
+#include "ui/ProgramIcon.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 

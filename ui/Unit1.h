@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FolderEntries.h"
-#include "ShiftFrames.h"
-#include "TForm.h"
+#include "conversion/FrameConverter.h"
+#include "platform/FolderEntries.h"
+#include "platform/TForm.h"
 #include "ui_Unit1.h"
 
 namespace cuesmith {

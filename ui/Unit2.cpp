@@ -1,6 +1,6 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "EventHandler.h"
+#include "platform/EventHandler.h"
 
 namespace cuesmith {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TForm.h"
+#include "platform/TForm.h"
 #include "ui_Unit2.h"
 
 namespace cuesmith {

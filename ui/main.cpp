@@ -1,5 +1,5 @@
-#include "ProgramStart.h"
-#include "TApplication.h"
+#include "platform/TApplication.h"
+#include "ui/ProgramStart.h"
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 // cuesmith-shift end to end: the built program run on fixture files in a fresh folder.
-#include "CuesmithVersion.h"
-#include "InjectedFaults.h"
-#include "ProgramRun.h"
-#include "TestFiles.h"
+#include "generated/CuesmithVersion.h"
+#include "tests/cli/ProgramRun.h"
+#include "tests/faults/InjectedFaults.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
-#include "Exceptions.h"
-#include "ShiftPlan.h"
+#include "cli/CommandLine.h"
+#include "cli/ShiftPlan.h"
+#include "runtime/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BlockWriter.h"
-#include "FileDescriptor.h"
-#include "InOutFailures.h"
-#include "TestFiles.h"
+#include "conversion/BlockWriter.h"
+#include "conversion/output/FileDescriptor.h"
+#include "tests/conversion/InOutFailures.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

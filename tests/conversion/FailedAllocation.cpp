@@ -1,4 +1,4 @@
-#include "FailedAllocation.h"
+#include "tests/conversion/FailedAllocation.h"
 
 #include <atomic>
 #include <cstdlib>

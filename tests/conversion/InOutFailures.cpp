@@ -1,7 +1,7 @@
-#include "InOutFailures.h"
+#include "tests/conversion/InOutFailures.h"
 
-#include "Exceptions.h"
-#include "InOutErrors.h"
+#include "runtime/Exceptions.h"
+#include "runtime/InOutErrors.h"
 
 #include <gtest/gtest.h>
 

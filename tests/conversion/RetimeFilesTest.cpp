@@ -1,11 +1,11 @@
 // The conversion of files with their frame-rate header line, re-timing plans and dry runs.
-#include "Exceptions.h"
-#include "FrameMapping.h"
-#include "FrameOrTime.h"
-#include "RetimePlan.h"
-#include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "TestFiles.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/retiming/FrameMapping.h"
+#include "conversion/retiming/FrameOrTime.h"
+#include "conversion/retiming/RetimePlan.h"
+#include "conversion/retiming/ShiftRule.h"
+#include "runtime/Exceptions.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

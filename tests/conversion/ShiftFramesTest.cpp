@@ -1,12 +1,13 @@
-#include "Exceptions.h"
-#include "FailedAllocation.h"
-#include "FileDescriptor.h"
-#include "InOutFailures.h"
-#include "InjectedFaults.h"
-#include "RetimePlan.h"
-#include "ShiftFrames.h"
-#include "ShiftRule.h"
-#include "TestFiles.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/output/FileDescriptor.h"
+#include "conversion/retiming/RetimePlan.h"
+#include "conversion/retiming/ShiftRule.h"
+#include "conversion/ShiftFrames.h"
+#include "runtime/Exceptions.h"
+#include "tests/conversion/FailedAllocation.h"
+#include "tests/conversion/InOutFailures.h"
+#include "tests/faults/InjectedFaults.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 

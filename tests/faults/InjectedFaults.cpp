@@ -1,4 +1,4 @@
-#include "InjectedFaults.h"
+#include "tests/faults/InjectedFaults.h"
 
 #include <cerrno>
 #include <cstdarg>

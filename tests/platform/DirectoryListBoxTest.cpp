@@ -1,11 +1,11 @@
-#include "PickerForm.h"
+#include "tests/platform/PickerForm.h"
 
-#include "Exceptions.h"
-#include "ListEntries.h"
-#include "LocalFiles.h"
-#include "ListItemDelegate.h"
-#include "QtPrinting.h"
-#include "TestFolder.h"
+#include "platform/ListItemDelegate.h"
+#include "runtime/Exceptions.h"
+#include "tests/qtsupport/ListEntries.h"
+#include "tests/qtsupport/LocalFiles.h"
+#include "tests/qtsupport/QtPrinting.h"
+#include "tests/qtsupport/TestFolder.h"
 
 #include <QDir>
 #include <QFile>

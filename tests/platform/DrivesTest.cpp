@@ -1,6 +1,6 @@
-#include "Drives.h"
+#include "platform/Drives.h"
 
-#include "QtPrinting.h"
+#include "tests/qtsupport/QtPrinting.h"
 
 #include <QDir>
 #include <QSet>

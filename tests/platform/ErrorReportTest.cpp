@@ -1,15 +1,15 @@
-#include "EventHandler.h"
-#include "MessageBoxFlags.h"
-#include "ScriptedMessageBoxes.h"
-#include "TApplication.h"
-#include "TForm.h"
+#include "platform/EventHandler.h"
+#include "platform/MessageBoxFlags.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
+#include "tests/qtsupport/ScriptedMessageBoxes.h"
 
-#include "Exceptions.h"
+#include "runtime/Exceptions.h"
 
 #include <QPushButton>
 #include <QTest>
 
-#include "QtPrinting.h"
+#include "tests/qtsupport/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TFileListBox.h"
+#include "platform/TFileListBox.h"
 
-#include "ListEntries.h"
-#include "QtPrinting.h"
-#include "TestFolder.h"
+#include "tests/qtsupport/ListEntries.h"
+#include "tests/qtsupport/QtPrinting.h"
+#include "tests/qtsupport/TestFolder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "BusyCursor.h"
-#include "TApplication.h"
-#include "TForm.h"
+#include "platform/BusyCursor.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
-#include "MessageBoxFlags.h"
-#include "MessageBoxPresenter.h"
+#include "platform/MessageBoxFlags.h"
+#include "platform/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QFontMetrics>

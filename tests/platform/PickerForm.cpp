@@ -1,4 +1,4 @@
-#include "PickerForm.h"
+#include "tests/platform/PickerForm.h"
 
 namespace cuesmith {
 

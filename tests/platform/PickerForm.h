@@ -1,10 +1,10 @@
 #pragma once
 
-#include "TDirectoryListBox.h"
-#include "TDriveComboBox.h"
-#include "TFileListBox.h"
-#include "TFilterComboBox.h"
-#include "TForm.h"
+#include "platform/TDirectoryListBox.h"
+#include "platform/TDriveComboBox.h"
+#include "platform/TFileListBox.h"
+#include "platform/TFilterComboBox.h"
+#include "platform/TForm.h"
 
 namespace cuesmith {
 

@@ -1,4 +1,4 @@
-#include "ListEntries.h"
+#include "tests/qtsupport/ListEntries.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "LocalFiles.h"
+#include "tests/qtsupport/LocalFiles.h"
 
 #include <fstream>
 #include <iterator>

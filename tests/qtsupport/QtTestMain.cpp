@@ -1,4 +1,4 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ScriptedMessageBoxes.h"
+#include "tests/qtsupport/ScriptedMessageBoxes.h"
 
-#include "MessageBoxFlags.h"
-#include "TApplication.h"
+#include "platform/MessageBoxFlags.h"
+#include "platform/TApplication.h"
 
 namespace cuesmith {
 

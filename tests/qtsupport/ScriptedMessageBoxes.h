@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxPresenter.h"
+#include "platform/MessageBoxPresenter.h"
 
 #include <QString>
 

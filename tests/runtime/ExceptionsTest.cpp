@@ -1,5 +1,5 @@
-#include "Exceptions.h"
-#include "InOutErrors.h"
+#include "runtime/Exceptions.h"
+#include "runtime/InOutErrors.h"
 
 #include <gtest/gtest.h>
 

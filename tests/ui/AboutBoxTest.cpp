@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
-#include "Unit2.h"
+#include "tests/ui/MainWindowFixture.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
-#include "LocalFiles.h"
+#include "tests/qtsupport/LocalFiles.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ListEntries.h"
-#include "QtPrinting.h"
-#include "ScriptedMessageBoxes.h"
-#include "TestFolder.h"
-#include "Unit1.h"
+#include "tests/qtsupport/ListEntries.h"
+#include "tests/qtsupport/QtPrinting.h"
+#include "tests/qtsupport/ScriptedMessageBoxes.h"
+#include "tests/qtsupport/TestFolder.h"
+#include "ui/Unit1.h"
 
 #include <QByteArray>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
-#include "MessageBoxFlags.h"
+#include "platform/MessageBoxFlags.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
-#include "FormatSettings.h"
+#include "runtime/FormatSettings.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "MainWindowFixture.h"
+#include "tests/ui/MainWindowFixture.h"
 
-#include "LocalFiles.h"
-#include "MessageBoxFlags.h"
+#include "platform/MessageBoxFlags.h"
+#include "tests/qtsupport/LocalFiles.h"
 
 #include <QFile>
 #include <QTest>

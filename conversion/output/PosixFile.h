@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+#include <sys/stat.h>
+
+#include "conversion/output/FileDescriptor.h"
+
+namespace cuesmith {
+
+// The system calls of a conversion, each checked, every failure thrown as EInOutError, and every
+// call that a signal interrupted made again. A conversion reads only its input and writes only its
+// output, so a failed read names the input and a failed write the output (EInOutError::File).
+
+// Makes a system call that returns -1 on failure again until no signal interrupts it.
+template <typename Call>
+auto RetryInterrupted(Call call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
+
+// Opens path with the given open(2) flags (close-on-exec is added) and creation mode.
+FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode = 0);
+
+// Reads up to size bytes; returns 0 only at the end of the file.
+std::size_t ReadBlock(int descriptor, char* data, std::size_t size);
+
+// Writes all size bytes, going on after short writes.
+void WriteAll(int descriptor, const char* data, std::size_t size);
+
+struct stat FileStatus(int descriptor);
+
+// Whether two status records describe the same file (device and inode).
+bool IsSameFile(const struct stat& a, const struct stat& b);
+
+}  // namespace cuesmith

@@ -1,0 +1,69 @@
+#include "conversion/retiming/FrameMapping.h"
+
+#include "conversion/retiming/ExactQuotient.h"
+#include "runtime/Exceptions.h"
+
+#include <numeric>
+
+namespace cuesmith {
+
+namespace {
+
+std::uint64_t Magnitude(Int128 value)
+{
+    return static_cast<std::uint64_t>(value < 0 ? -value : value);
+}
+
+}  // namespace
+
+FrameMapping::FrameMapping(std::int64_t from, std::int64_t to, bool negative, std::uint64_t numerator,
+                           std::uint64_t denominator)
+    : exact_(true), rule_(""), from_(from), to_(to), negative_(negative), numerator_(numerator),
+      denominator_(denominator)
+{
+}
+
+FrameMapping FrameMapping::Offset(std::int64_t frames)
+{
+    return FrameMapping(0, frames, false, 1, 1);
+}
+
+std::optional<FrameMapping> FrameMapping::Scale(const FrameRate& in, const FrameRate& out)
+{
+    // Both rates are in lowest terms, so cancelling across them leaves OUT / IN in lowest terms.
+    const std::uint64_t numerators = std::gcd(out.Numerator, in.Numerator);
+    const std::uint64_t denominators = std::gcd(out.Denominator, in.Denominator);
+    const UInt128 numerator = UInt128{out.Numerator / numerators} * (in.Denominator / denominators);
+    const UInt128 denominator = UInt128{out.Denominator / denominators} * (in.Numerator / numerators);
+    if (numerator > UINT64_MAX || denominator > UINT64_MAX) return std::nullopt;
+    return FrameMapping(0, 0, false, static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator));
+}
+
+std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d)
+{
+    if (a == c) return std::nullopt;
+    // Differences of two 64-bit values need 65 bits with their sign, 64 without.
+    Int128 rise = Int128{d} - b;
+    Int128 run = Int128{c} - a;
+    if (run < 0) {
+        rise = -rise;
+        run = -run;
+    }
+    return FrameMapping(a, b, rise < 0, Magnitude(rise), Magnitude(run));
+}
+
+std::int64_t FrameMapping::ApplyExact(std::int32_t frame) const
+{
+    const Int128 distance = Int128{frame} - from_;
+    const UInt128 product = UInt128{Magnitude(distance)} * numerator_;
+    // The whole sum is rounded, so a tie goes to the even sum, not to the even distance moved.
+    const UInt128 moved = RoundedQuotient(product, denominator_, (to_ & 1) != 0);
+    // Anything of 2^64 or more is out of range whatever it is added to.
+    if (moved >> 64 != 0) throw EIntOverflow();
+    const Int128 signedMoved = (distance < 0) != negative_ ? -static_cast<Int128>(moved) : static_cast<Int128>(moved);
+    const Int128 result = to_ + signedMoved;
+    if (result < INT64_MIN || result > INT64_MAX) throw EIntOverflow();
+    return static_cast<std::int64_t>(result);
+}
+
+}  // namespace cuesmith

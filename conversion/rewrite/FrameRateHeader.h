@@ -1,0 +1,110 @@
+#pragma once
+
+#include "conversion/numbers/IntegerTextScanner.h"
+#include "conversion/retiming/FrameRate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace cuesmith {
+
+// Recognises the frame-rate header line that most MicroDVD files begin with: at the very start of
+// the input, after an optional UTF-8 byte-order mark, "{A}{B}" with A and B integer texts whose
+// values are 0 or 1, then a rate text (digits, optionally "." and more digits) whose value lies
+// between 3 and 100, then CR LF, LF or the end of the input.
+//   "{1}{1}23.976\r\n" "{0}{0}25" "\xEF\xBB\xBF{1}{1}29.97\n" "{ 01}{$1}60.\n"  -> a header
+//   "{1}{1}Hello" "{1}{1}2" "{1}{2}25" "{1}{1}25 " "{1}{1}100" "{1}{1}25\r"      -> not a header
+// It decides in constant memory: the bodies are held as IntegerTextScanner holds them (any number
+// of leading spaces or zeros), and a rate text longer than MaxRateTextSize bytes is not a header.
+class FrameRateHeader {
+public:
+    static constexpr std::size_t MaxRateTextSize = 20;
+
+    enum class Verdict { Undecided, Header, NotHeader };
+
+    // Takes bytes of the input's start until the first line is decided; returns how many it took.
+    // The byte that shows a line not to be a header is not taken; nor is a byte 26, which ends the
+    // input there.
+    std::size_t Feed(const char* data, std::size_t size);
+
+    // The input has ended: decides a line that is still open.
+    void Finish();
+
+    Verdict GetVerdict() const { return verdict_; }
+
+    // Of a header: its rate text as written ("23.976") and its exact value.
+    const std::string& RateText() const { return rateText_; }
+    FrameRate Rate() const { return rate_; }
+
+    // Calls sink(const char* data, std::size_t size) with the bytes taken that are copied as they
+    // are: the byte-order mark, and for a header the whole line, with newRateText in place of its
+    // rate text when that is not null.
+    template <class Sink>
+    void WriteKept(Sink&& sink, const std::string* newRateText = nullptr) const;
+
+    // Calls sink with the bytes taken that still have to be rewritten: for a line that is not a
+    // header, all of them after the byte-order mark.
+    template <class Sink>
+    void ReplayRest(Sink&& sink) const;
+
+private:
+    // In the order of the line; each stage has taken everything of the stages before.
+    enum class Stage : std::uint8_t { Start, Mark, Open, FirstBody, SecondOpen, SecondBody, Rate, CarriageReturn };
+
+    bool Take(char byte);
+    bool TakeRateByte(char byte);
+    // A byte of a tag's body, or its "}" when the body is 0 or 1.
+    bool TakeBodyByte(IntegerTextScanner& body, char byte, Stage next);
+    bool ReadRate();
+
+    template <class Sink>
+    void ReplayLine(Sink& sink, const std::string& rateText) const;
+
+    Verdict verdict_ = Verdict::Undecided;
+    Stage stage_ = Stage::Start;
+    std::uint8_t markSize_ = 0;  // bytes of EF BB BF seen
+    IntegerTextScanner first_;
+    IntegerTextScanner second_;
+    std::string rateText_;
+    std::string lineEnd_;
+    FrameRate rate_;
+};
+
+template <class Sink>
+void FrameRateHeader::ReplayLine(Sink& sink, const std::string& rateText) const
+{
+    if (stage_ < Stage::FirstBody) return;
+    sink("{", 1);
+    first_.Replay(sink);
+    if (stage_ < Stage::SecondOpen) return;
+    sink("}", 1);
+    if (stage_ < Stage::SecondBody) return;
+    sink("{", 1);
+    second_.Replay(sink);
+    if (stage_ < Stage::Rate) return;
+    sink("}", 1);
+    sink(rateText.data(), rateText.size());
+    sink(lineEnd_.data(), lineEnd_.size());
+}
+
+template <class Sink>
+void FrameRateHeader::WriteKept(Sink&& sink, const std::string* newRateText) const
+{
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    const bool wholeMark = markSize_ == 3;
+    if (wholeMark) sink(static_cast<const char*>(Mark), std::size_t{3});
+    if (verdict_ == Verdict::Header) ReplayLine(sink, newRateText != nullptr ? *newRateText : rateText_);
+}
+
+template <class Sink>
+void FrameRateHeader::ReplayRest(Sink&& sink) const
+{
+    if (verdict_ != Verdict::NotHeader) return;
+    // A mark cut short is not a mark: its bytes are text.
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    if (markSize_ > 0 && markSize_ < 3) sink(static_cast<const char*>(Mark), std::size_t{markSize_});
+    ReplayLine(sink, rateText_);
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,110 @@
+#include "conversion/rewrite/SubtitleLines.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace cuesmith {
+
+namespace {
+
+void AppendShown(std::string& shown, const char* data, std::size_t size)
+{
+    static constexpr char Cut[] = "...";
+    if (shown.size() >= SubtitleLines::MaxShownSize) return;
+    const std::size_t room = SubtitleLines::MaxShownSize - shown.size();
+    if (size <= room) {
+        shown.append(data, size);
+    } else {
+        shown.append(data, room);
+        shown += Cut;
+    }
+}
+
+const char* LastLineFeed(const char* begin, const char* end)
+{
+    return static_cast<const char*>(memrchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+}
+
+}  // namespace
+
+SubtitleLines::SubtitleLines(const FrameRange* range, bool recordChanges) : range_(range), recordChanges_(recordChanges)
+{
+}
+
+void SubtitleLines::Text(const char* begin, const char* end)
+{
+    if (begin == end) return;
+    EndShownLine();
+    const char* lineFeed = LastLineFeed(begin, end);
+    if (lineFeed != nullptr) {
+        atLineStart_ = lineFeed + 1 == end;
+        lineRetimed_ = false;
+    } else if (atLineStart_) {
+        atLineStart_ = false;
+        lineRetimed_ = false;
+    }
+}
+
+void SubtitleLines::TagOpened()
+{
+    firstTagOfLine_ = atLineStart_;
+    if (atLineStart_) {
+        atLineStart_ = false;
+        lineRetimed_ = false;
+    }
+}
+
+bool SubtitleLines::Retimes(std::int32_t frame)
+{
+    if (firstTagOfLine_) {
+        firstTagOfLine_ = false;
+        lineRetimed_ = range_ == nullptr || range_->Contains(frame);
+        if (lineRetimed_ && recordChanges_) {
+            showing_ = true;
+            shown_ = {};
+        }
+    }
+    // Without a range every numeric tag is re-timed, in a subtitle line or not.
+    return range_ == nullptr || lineRetimed_;
+}
+
+void SubtitleLines::BeforePiece(const char* data, std::size_t size)
+{
+    if (showing_) AppendShown(shown_.Before, data, size);
+}
+
+void SubtitleLines::Retimed(std::int64_t frame)
+{
+    if (!showing_) return;
+    char tag[24] = "{";
+    char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, frame).ptr;
+    *end++ = '}';
+    AppendShown(shown_.After, tag, static_cast<std::size_t>(end - tag));
+}
+
+void SubtitleLines::KeptBody(const char* begin, const char* end)
+{
+    // A line that begins inside a tag's body does not begin with a tag.
+    if (LastLineFeed(begin, end) != nullptr) lineRetimed_ = false;
+}
+
+void SubtitleLines::TagKept()
+{
+    firstTagOfLine_ = false;
+    EndShownLine();
+}
+
+void SubtitleLines::Finish()
+{
+    EndShownLine();
+}
+
+void SubtitleLines::EndShownLine()
+{
+    if (!showing_) return;
+    showing_ = false;
+    if (!first_) first_ = shown_;
+    last_ = shown_;
+}
+
+}  // namespace cuesmith

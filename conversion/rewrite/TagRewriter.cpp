@@ -1,0 +1,219 @@
+#include "conversion/rewrite/TagRewriter.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstring>
+
+namespace cuesmith {
+
+namespace {
+
+constexpr char EndOfInput = 26;
+
+// The eight bytes at data as one word, the first in the lowest byte, on any byte order.
+std::uint64_t LittleEndianWord(const char* data)
+{
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t reversed = 0;
+        for (int i = 0; i < 8; ++i) reversed = reversed << 8 | ((word >> (8 * i)) & 0xFF);
+        word = reversed;
+    }
+    return word;
+}
+
+}  // namespace
+
+TagRewriter::TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines)
+    : mapping_(mapping), sink_(sink), lines_(lines), block_(sink.Block())
+{
+}
+
+void TagRewriter::Feed(const char* data, std::size_t size)
+{
+    if (ended_ || size == 0) return;
+    const char* end = data + size;
+    if (const void* stop = std::memchr(data, EndOfInput, size)) {
+        end = static_cast<const char*>(stop);
+        ended_ = true;
+    }
+    const char* next = data;
+    while (next != end) {
+        switch (state_) {
+        case State::Text:
+            next = CopyText(next, end);
+            break;
+        case State::Body:
+            next = ScanBody(next, end);
+            break;
+        case State::NotANumber:
+            next = CopyNotANumber(next, end);
+            break;
+        }
+    }
+}
+
+const char* TagRewriter::CopyText(const char* begin, const char* end)
+{
+    // Text and plain tags alternate here until the block ends or a tag needs the scanner.
+    for (const char* next = begin; next != end;) {
+        // Tags often follow each other directly ("{1000}{1050}"): then there is nothing to search.
+        const auto* open = *next == '{' ? next : static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
+        if (open == nullptr) {
+            Write(next, static_cast<std::size_t>(end - next));
+            if (lines_ != nullptr) lines_->Text(next, end);
+            return end;
+        }
+        Write(next, static_cast<std::size_t>(open - next));
+        if (lines_ != nullptr) {
+            lines_->Text(next, open);
+            lines_->TagOpened();
+        }
+        next = RewritePlainTag(open + 1, end);
+        if (next == nullptr) {
+            // The "{" itself is written once the body is decided.
+            scanner_.Reset();
+            state_ = State::Body;
+            return open + 1;
+        }
+    }
+    return end;
+}
+
+const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
+{
+    // Nearly every tag is a few digits and a "}" within the block. Reading its first eight bytes as
+    // one word, rather than through the scanner a byte at a time, makes the window's whole
+    // conversion of a 150 KiB file 1.7 times as fast (bench/workloads.sh: 0.35 ms against 0.60 ms).
+    // A loop over the digits instead is 6 % slower on a 128 MiB file: its exit is mispredicted
+    // about once a tag. Up to seven digits fit in the word with their "}"; anything longer or
+    // unusual goes through the scanner.
+    if (end - body < 8) return nullptr;
+    // Digits become their values 0-9; any other byte has its high half set, or is 10-15 and has
+    // it set after adding 6. A carry out of a byte only reaches bytes after a non-digit.
+    const std::uint64_t values = LittleEndianWord(body) ^ 0x3030303030303030;
+    const std::uint64_t nonDigits = (values | (values + 0x0606060606060606)) & 0xF0F0F0F0F0F0F0F0;
+    if (nonDigits == 0) return nullptr;
+    const int digits = std::countr_zero(nonDigits) / 8;
+    if (digits == 0 || body[digits] != '}') return nullptr;
+    // The digits moved to the top, leading zeros below them, then summed in pairs, fours, eights.
+    std::uint64_t value = values << (64 - 8 * digits);
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x000000FF000000FF) * (100 + (std::uint64_t{1000000} << 32)) +
+             ((value >> 16) & 0x000000FF000000FF) * (1 + (std::uint64_t{10000} << 32))) >> 32;
+    const auto frame = static_cast<std::int32_t>(value);
+    const char* const close = body + digits;
+    const char* const tag = body - 1;
+    const auto size = static_cast<std::size_t>(close + 1 - tag);
+    if (const auto shifted = Retimed(frame)) {
+        if (lines_ != nullptr) lines_->BeforePiece(tag, size);
+        WriteShiftedTag(*shifted);
+    } else {
+        Write(tag, size);
+        ++counts_.Unchanged;
+        if (lines_ != nullptr) lines_->TagKept();
+    }
+    return close + 1;
+}
+
+const char* TagRewriter::ScanBody(const char* begin, const char* end)
+{
+    for (const char* next = begin; next != end; ++next) {
+        if (*next == '}') {
+            CloseTag();
+            state_ = State::Text;
+            return next + 1;
+        }
+        if (!scanner_.Feed(*next)) {
+            // The body can no longer be a number: give back what was taken and copy on to the "}".
+            WriteOpenedTag();
+            state_ = State::NotANumber;
+            return next;
+        }
+    }
+    return end;
+}
+
+const char* TagRewriter::CopyNotANumber(const char* begin, const char* end)
+{
+    const auto* close = static_cast<const char*>(std::memchr(begin, '}', static_cast<std::size_t>(end - begin)));
+    const char* const copied = close == nullptr ? end : close + 1;
+    Write(begin, static_cast<std::size_t>(copied - begin));
+    if (lines_ != nullptr) lines_->KeptBody(begin, copied);
+    if (close == nullptr) return end;
+    ++counts_.Unchanged;
+    if (lines_ != nullptr) lines_->TagKept();
+    state_ = State::Text;
+    return close + 1;
+}
+
+void TagRewriter::CloseTag()
+{
+    const auto frame = scanner_.Value();
+    if (const auto shifted = frame ? Retimed(*frame) : std::nullopt) {
+        if (lines_ != nullptr) {
+            lines_->BeforePiece("{", 1);
+            scanner_.Replay([this](const char* data, std::size_t size) { lines_->BeforePiece(data, size); });
+            lines_->BeforePiece("}", 1);
+        }
+        WriteShiftedTag(*shifted);
+        return;
+    }
+    WriteOpenedTag();
+    Write("}", 1);
+    ++counts_.Unchanged;
+    if (lines_ != nullptr) lines_->TagKept();
+}
+
+void TagRewriter::WriteShiftedTag(std::int64_t shifted)
+{
+    if (block_.size() - filled_ < ByteSink::MinBlockSize) Flush();
+    char* out = block_.data() + filled_;
+    *out++ = '{';
+    // Frame numbers are small and positive: their digits come from 32-bit divisions, which are cheaper.
+    out = shifted >= 0 && shifted <= UINT32_MAX ? std::to_chars(out, out + 10, static_cast<std::uint32_t>(shifted)).ptr
+                                                : std::to_chars(out, out + ByteSink::MinBlockSize - 2, shifted).ptr;
+    *out++ = '}';
+    filled_ = static_cast<std::size_t>(out - block_.data());
+    ++counts_.Rewritten;
+    if (lines_ != nullptr) lines_->Retimed(shifted);
+}
+
+void TagRewriter::WriteOpenedTag()
+{
+    Write("{", 1);
+    scanner_.Replay([this](const char* data, std::size_t size) { Write(data, size); });
+}
+
+void TagRewriter::Finish()
+{
+    if (state_ == State::Body) WriteOpenedTag();
+    state_ = State::Text;
+    if (lines_ != nullptr) lines_->Finish();
+    Flush();
+}
+
+void TagRewriter::WriteAcross(const char* data, std::size_t size)
+{
+    for (;;) {
+        const std::size_t part = std::min(size, block_.size() - filled_);
+        std::memcpy(block_.data() + filled_, data, part);
+        filled_ += part;
+        if (part == size) return;
+        data += part;
+        size -= part;
+        Flush();
+    }
+}
+
+void TagRewriter::Flush()
+{
+    if (filled_ == 0) return;
+    sink_.Take(filled_);
+    block_ = sink_.Block();
+    filled_ = 0;
+}
+
+}  // namespace cuesmith
