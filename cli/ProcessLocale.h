@@ -2,9 +2,9 @@
 
 namespace cuesmith {
 
-// Sets the numeric part of the process locale from the environment (LC_ALL, LC_NUMERIC, LANG), and the
-// decimal separator of the number texts from it: "," under de_DE.UTF-8, "." under C or when the
-// locale's decimal point is not a single ASCII character. Only that part: the rest is never used.
+// Sets the numeric part of the process locale from the environment (LC_ALL, LC_NUMERIC, LANG), and
+// the decimal separator of the number texts from it (DecimalSeparatorFor): "," under de_DE.UTF-8,
+// "." under C. Only that part: the rest is never used.
 void AdoptProcessLocale();
 
 }  // namespace cuesmith

@@ -2,8 +2,7 @@
 
 namespace cuesmith {
 
-// The decimal separator of the user's locale, or "." when the locale's is not a single ASCII
-// character (the number texts are byte strings).
+// The decimal separator of the user's locale, as DecimalSeparatorFor judges it.
 char LocaleDecimalSeparator();
 
 }  // namespace cuesmith

@@ -1,6 +1,7 @@
 #include "conversion/numbers/DecimalText.h"
 
 #include "conversion/numbers/BigInteger.h"
+#include "conversion/numbers/Digits.h"
 #include "conversion/numbers/IntegerText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
@@ -29,8 +30,6 @@ constexpr std::int64_t UnderflowDecade = -4952;
 
 constexpr int ExponentLimit = 500;
 constexpr int OutputDigits = 15;
-
-bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
 BigInteger FromDigits(const std::string& digits)
 {

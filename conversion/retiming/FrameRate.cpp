@@ -1,40 +1,17 @@
 #include "conversion/retiming/FrameRate.h"
 
 #include "conversion/numbers/DecimalText.h"
+#include "conversion/numbers/Digits.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
 namespace cuesmith {
 
 namespace {
-
-constexpr std::uint64_t MaxValue = UINT64_MAX;
-
-std::optional<std::uint64_t> ReadDigits(const std::string& digits)
-{
-    if (digits.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char byte : digits) {
-        if (byte < '0' || byte > '9') return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(byte - '0');
-        if (value > (MaxValue - digit) / 10) return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
-std::optional<std::uint64_t> PowerOfTen(std::int64_t exponent)
-{
-    std::uint64_t power = 1;
-    for (std::int64_t i = 0; i < exponent; ++i) {
-        if (power > MaxValue / 10) return std::nullopt;
-        power *= 10;
-    }
-    return power;
-}
 
 FrameRate InLowestTerms(std::uint64_t numerator, std::uint64_t denominator)
 {
@@ -52,9 +29,7 @@ FrameRate ReadFraction(const std::string& text)
     const std::size_t slash = text.find('/');
     const std::string numeratorText = text.substr(0, slash);
     const std::string denominatorText = text.substr(slash + 1);
-    const auto digitsOnly = [](const std::string& part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-    };
+    const auto digitsOnly = [](const std::string& part) { return !part.empty() && std::ranges::all_of(part, IsDigit); };
     if (!digitsOnly(numeratorText) || !digitsOnly(denominatorText)) Refuse(text, "is not a frame rate");
     const auto numerator = ReadDigits(numeratorText);
     const auto denominator = ReadDigits(denominatorText);
@@ -68,11 +43,11 @@ FrameRate ReadDecimal(const std::string& text, char separator)
     const auto number = ScanDecimalText(text, separator);
     if (!number) Refuse(text, "is not a frame rate");
     if (number->Digits.empty() || number->Negative) Refuse(text, "is not a frame rate above zero");
-    const auto digits = number->Sticky ? std::nullopt : ReadDigits(number->Digits);
+    const auto digits = ReadDigits(number->Digits);
     const auto power = PowerOfTen(number->Scale < 0 ? -number->Scale : number->Scale);
-    if (!digits || !power) Refuse(text, "is too precise to be read exactly");
+    if (number->Sticky || !digits || !power) Refuse(text, "is too precise to be read exactly");
     if (number->Scale < 0) return InLowestTerms(*digits, *power);
-    if (*digits > MaxValue / *power) Refuse(text, "is too precise to be read exactly");
+    if (*digits > UINT64_MAX / *power) Refuse(text, "is too precise to be read exactly");
     return {*digits * *power, 1};
 }
 

@@ -1,5 +1,6 @@
 #include "conversion/retiming/TimeText.h"
 
+#include "conversion/numbers/Digits.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 
@@ -8,8 +9,6 @@ namespace cuesmith {
 namespace {
 
 constexpr int MaxDecimals = 18;
-
-bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
 // Walks a time text; every Take leaves the position unchanged when it fails.
 class TimeScanner {
@@ -35,15 +34,10 @@ public:
     // One or more digits, with their count.
     std::optional<std::uint64_t> TakeNumber(int& count)
     {
-        std::uint64_t value = 0;
-        count = 0;
-        for (; !AtEnd() && IsDigit(text_[next_]); ++next_, ++count) {
-            const auto digit = static_cast<std::uint64_t>(text_[next_] - '0');
-            if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-            value = value * 10 + digit;
-        }
-        if (count == 0) return std::nullopt;
-        return value;
+        const std::size_t start = next_;
+        while (!AtEnd() && IsDigit(text_[next_])) ++next_;
+        count = static_cast<int>(next_ - start);
+        return ReadDigits(std::string_view(text_).substr(start, next_ - start));
     }
 
     // Two digits below 60: the minutes or seconds of a clock time.
@@ -71,13 +65,6 @@ std::optional<std::uint64_t> MultiplyAdd(std::uint64_t value, std::uint64_t fact
     return static_cast<std::uint64_t>(result);
 }
 
-std::uint64_t PowerOfTen(int exponent)
-{
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
-}
-
 }  // namespace
 
 std::optional<TimeValue> ReadTime(const std::string& text)
@@ -102,7 +89,7 @@ std::optional<TimeValue> ReadTime(const std::string& text)
     if (scanner.Take('.') || scanner.Take(',')) {
         const auto fraction = scanner.TakeNumber(count);
         if (!fraction || count > MaxDecimals) return std::nullopt;
-        const auto scaled = MultiplyAdd(units, PowerOfTen(count), *fraction);
+        const auto scaled = MultiplyAdd(units, *PowerOfTen(count), *fraction);
         if (!scaled) return std::nullopt;
         units = *scaled;
         time.Decimals = count;
@@ -124,7 +111,7 @@ std::int64_t FramesAt(const TimeValue& time, const FrameRate& rate)
 {
     // Units * Numerator stays below 2^128, and 10^18 * Denominator below 2^124.
     const UInt128 frames = RoundedQuotient(UInt128{time.Units} * rate.Numerator,
-                                           UInt128{PowerOfTen(time.Decimals)} * rate.Denominator);
+                                           UInt128{*PowerOfTen(time.Decimals)} * rate.Denominator);
     const UInt128 limit = time.Negative ? UInt128{1} << 63 : (UInt128{1} << 63) - 1;
     if (frames > limit) throw EIntOverflow();
     return time.Negative ? static_cast<std::int64_t>(-static_cast<Int128>(frames)) : static_cast<std::int64_t>(frames);

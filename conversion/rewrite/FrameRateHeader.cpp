@@ -1,15 +1,13 @@
 #include "conversion/rewrite/FrameRateHeader.h"
 
+#include "conversion/numbers/Digits.h"
 #include "conversion/retiming/ExactQuotient.h"
+#include "conversion/rewrite/TextMarks.h"
 #include "runtime/Exceptions.h"
 
 namespace cuesmith {
 
 namespace {
-
-constexpr char EndOfInput = 26;
-
-bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
 
 // Between 3 and 100, both excluded.
 bool IsHeaderRate(const FrameRate& rate)
@@ -47,7 +45,7 @@ bool FrameRateHeader::Take(char byte)
 {
     switch (stage_) {
     case Stage::Start:
-        if (byte == '\xEF') {
+        if (byte == Utf8ByteOrderMark[0]) {
             markSize_ = 1;
             stage_ = Stage::Mark;
             return true;
@@ -58,8 +56,8 @@ bool FrameRateHeader::Take(char byte)
         stage_ = Stage::FirstBody;
         return true;
     case Stage::Mark:
-        if (byte != (markSize_ == 1 ? '\xBB' : '\xBF')) return false;
-        if (++markSize_ == 3) stage_ = Stage::Open;
+        if (byte != Utf8ByteOrderMark[markSize_]) return false;
+        if (++markSize_ == Utf8ByteOrderMark.size()) stage_ = Stage::Open;
         return true;
     case Stage::FirstBody:
         return TakeBodyByte(first_, byte, Stage::SecondOpen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/numbers/IntegerTextScanner.h"
+#include "conversion/rewrite/TextMarks.h"
 #include "conversion/retiming/FrameRate.h"
 
 #include <cstddef>
@@ -63,7 +64,7 @@ private:
 
     Verdict verdict_ = Verdict::Undecided;
     Stage stage_ = Stage::Start;
-    std::uint8_t markSize_ = 0;  // bytes of EF BB BF seen
+    std::uint8_t markSize_ = 0;  // bytes of the UTF-8 byte-order mark seen
     IntegerTextScanner first_;
     IntegerTextScanner second_;
     std::string rateText_;
@@ -91,9 +92,7 @@ void FrameRateHeader::ReplayLine(Sink& sink, const std::string& rateText) const
 template <class Sink>
 void FrameRateHeader::WriteKept(Sink&& sink, const std::string* newRateText) const
 {
-    static constexpr char Mark[] = "\xEF\xBB\xBF";
-    const bool wholeMark = markSize_ == 3;
-    if (wholeMark) sink(static_cast<const char*>(Mark), std::size_t{3});
+    if (markSize_ == Utf8ByteOrderMark.size()) sink(Utf8ByteOrderMark.data(), Utf8ByteOrderMark.size());
     if (verdict_ == Verdict::Header) ReplayLine(sink, newRateText != nullptr ? *newRateText : rateText_);
 }
 
@@ -102,8 +101,7 @@ void FrameRateHeader::ReplayRest(Sink&& sink) const
 {
     if (verdict_ != Verdict::NotHeader) return;
     // A mark cut short is not a mark: its bytes are text.
-    static constexpr char Mark[] = "\xEF\xBB\xBF";
-    if (markSize_ > 0 && markSize_ < 3) sink(static_cast<const char*>(Mark), std::size_t{markSize_});
+    if (markSize_ > 0 && markSize_ < Utf8ByteOrderMark.size()) sink(Utf8ByteOrderMark.data(), std::size_t{markSize_});
     ReplayLine(sink, rateText_);
 }
 

@@ -1,5 +1,7 @@
 #include "conversion/rewrite/TagRewriter.h"
 
+#include "conversion/rewrite/TextMarks.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -8,8 +10,6 @@
 namespace cuesmith {
 
 namespace {
-
-constexpr char EndOfInput = 26;
 
 // The eight bytes at data as one word, the first in the lowest byte, on any byte order.
 std::uint64_t LittleEndianWord(const char* data)
