@@ -38,9 +38,9 @@ int Print(TextOutput& out, TextOutput& err, const std::string& text)
 }
 
 // Whether the rate of a header line differs from the input rate by more than 0.01 %.
-bool HeaderDisagrees(const std::string& headerRateText, long double inputRate)
+bool HeaderDisagrees(const FrameRate& header, long double inputRate)
 {
-    const long double headerRate = ReadFrameRate(headerRateText, '.').Value();
+    const long double headerRate = header.Value();
     const long double difference = headerRate > inputRate ? headerRate - inputRate : inputRate - headerRate;
     return difference > inputRate / 10000;
 }
@@ -88,8 +88,8 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
 // batch waits for the device once per group rather than twice per file.
 class Batch {
 public:
-    Batch(const CommandLine& line, const RetimePlan& plan, TextOutput& out, TextOutput& err)
-        : line_(line), plan_(plan), out_(out), err_(err)
+    Batch(const CommandLine& line, const ShiftPlan& shift, TextOutput& out, TextOutput& err)
+        : line_(line), shift_(shift), out_(out), err_(err)
     {
     }
 
@@ -98,23 +98,34 @@ public:
     void Convert(const std::string& input, const std::string& output)
     {
         const std::string name = input == "-" ? "standard input" : input;
-        if (output == "-") return ConvertToStandardOutput(input, name);
-        const std::string outputKey = fs::path(output).lexically_normal().string();
-        if (written_.count(outputKey) != 0) {
+        const bool toStream = output == "-";
+        const std::string outputKey = toStream ? std::string() : fs::path(output).lexically_normal().string();
+        if (!toStream && written_.count(outputKey) != 0) {
             return Fail(name, output + " was written from another input in this run; not replaced");
         }
-        if (line_.DryRun) return DryRun(input, name, output, outputKey);
-        const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
+        const std::string outputName = toStream ? "standard output" : output;
+        const std::optional<OutputFile> file =
+            toStream ? std::nullopt
+                     : std::optional(OutputFile{output, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse});
         try {
-            PreparedOutput prepared = converter_.Prepare(InputOf(input), target, plan_);
-            WarnOfHeader(name, prepared.Result);
-            waiting_.push_back({name, output, prepared.Result.Counts});
-            outputs_.Add(std::move(prepared.File));
+            if (file && !line_.DryRun) {
+                PreparedOutput prepared = converter_.Prepare(InputOf(input), *file, shift_.Plan);
+                WarnOfHeader(name, prepared.Result);
+                outputs_.Add(std::move(prepared.File), [this, name, output, counts = prepared.Result.Counts](const auto& outcome) {
+                    ReportCommitted(name, output, counts, outcome);
+                });
+            } else {
+                const FrameOutput target = line_.DryRun ? FrameOutput(DryRunOutput{file}) : FrameOutput(OutputStream{1});
+                const ConversionResult result = converter_.Retime(InputOf(input), target, shift_.Plan);
+                WarnOfHeader(name, result);
+                ReportConverted(name, result.Counts);
+                if (line_.DryRun) out_.Write(DryRunReport(name, result));
+            }
         } catch (...) {
-            return Fail(std::current_exception(), name, output);
+            return Fail(std::current_exception(), name, outputName);
         }
-        written_.insert(outputKey);
-        if (outputs_.Size() == OutputBatch::Capacity()) Commit();
+        if (!toStream) written_.insert(outputKey);
+        if (outputs_.Size() == OutputBatch::Capacity()) outputs_.Commit();
     }
 
     // Converts input into the folder under its own file name.
@@ -128,70 +139,27 @@ public:
     // Puts every converted output in place; whether every file was converted.
     bool Finish()
     {
-        Commit();
+        outputs_.Commit();
         return allConverted_;
     }
 
 private:
-    struct Waiting {
-        std::string Name;
-        std::string Output;
-        TagCounts Counts;
-    };
-
-    void ConvertToStandardOutput(const std::string& input, const std::string& name)
-    {
-        const FrameOutput target{"", 1};
-        try {
-            Finished(name, converter_.Retime(InputOf(input), line_.DryRun ? nullptr : &target, plan_));
-        } catch (...) {
-            Fail(std::current_exception(), name, "standard output");
-        }
-    }
-
-    // Converts as usual, but neither creates nor replaces the output; refuses what a conversion would.
-    void DryRun(const std::string& input, const std::string& name, const std::string& output, const std::string& outputKey)
-    {
-        const FrameOutput target{output, -1, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse};
-        try {
-            Finished(name, converter_.DryRun(InputOf(input), target, plan_));
-        } catch (...) {
-            return Fail(std::current_exception(), name, output);
-        }
-        written_.insert(outputKey);
-    }
-
-    // Reports a conversion that needs no commit.
-    void Finished(const std::string& name, const ConversionResult& result)
-    {
-        WarnOfHeader(name, result);
-        ReportConverted(name, result.Counts);
-        if (line_.DryRun) out_.Write(DryRunReport(name, result));
-    }
-
     void WarnOfHeader(const std::string& name, const ConversionResult& result)
     {
-        if (line_.Rates && !result.HeaderRateText.empty() && HeaderDisagrees(result.HeaderRateText, InputRateOf(*line_.Rates))) {
-            Report(err_, name, "its header says " + result.HeaderRateText + " frames a second, not " + line_.Rates->In);
+        if (shift_.Rates && result.Header && HeaderDisagrees(result.Header->Rate, shift_.Rates->InputRate())) {
+            Report(err_, name, "its header says " + result.Header->RateText + " frames a second, not " + line_.Rates->In);
         }
     }
 
-    void Commit()
+    void ReportCommitted(const std::string& name, const std::string& output, const TagCounts& counts,
+                         const OutputBatch::Outcome& outcome)
     {
-        const std::vector<OutputBatch::Outcome> outcomes = outputs_.Commit();
-        for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            const Waiting& file = waiting_[i];
-            if (outcomes[i].Failure) {
-                Fail(outcomes[i].Failure, file.Name, file.Output);
-                continue;
-            }
-            // The output is complete; only its name may not last a crash of the system.
-            if (!outcomes[i].FolderSyncFailure.empty()) {
-                Report(err_, file.Output, "written, but its folder could not be synced: " + outcomes[i].FolderSyncFailure);
-            }
-            ReportConverted(file.Name, file.Counts);
+        if (outcome.Failure) return Fail(outcome.Failure, name, output);
+        // The output is complete; only its name may not last a crash of the system.
+        if (!outcome.FolderSyncFailure.empty()) {
+            Report(err_, output, "written, but its folder could not be synced: " + outcome.FolderSyncFailure);
         }
-        waiting_.clear();
+        ReportConverted(name, counts);
     }
 
     void ReportConverted(const std::string& name, const TagCounts& counts)
@@ -215,35 +183,32 @@ private:
 
     static FrameInput InputOf(const std::string& argument)
     {
-        FrameInput input;
-        if (argument == "-") input.Descriptor = 0;
-        else input.Path = argument;
-        return input;
+        if (argument == "-") return InputStream{0};
+        return InputFile{argument};
     }
 
     const CommandLine& line_;
-    const RetimePlan& plan_;
+    const ShiftPlan& shift_;
     TextOutput& out_;
     TextOutput& err_;
     std::set<std::string> written_;
     FrameConverter converter_;
     OutputBatch outputs_;
-    std::vector<Waiting> waiting_;
     bool allConverted_ = true;
 };
 
 int Convert(const CommandLine& line, TextOutput& out, TextOutput& err)
 {
-    const RetimePlan plan = PlanOf(line);
+    const ShiftPlan shift = PlanOf(line);
     // What does not wait for a file's header rate is judged before any file is touched.
-    if (plan.Rate || !plan.NeedsRate()) {
+    if (shift.Plan.Rate || !shift.Plan.NeedsRate()) {
         try {
-            plan.Resolve(nullptr);
+            shift.Plan.Resolve(nullptr);
         } catch (const Exception& failure) {
             throw UsageError(failure.what());
         }
     }
-    Batch batch(line, plan, out, err);
+    Batch batch(line, shift, out, err);
     if (!line.Folder) {
         batch.Convert(line.Inputs.front(), line.Output);
     } else if (!IsFolder(*line.Folder)) {

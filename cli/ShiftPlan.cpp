@@ -1,12 +1,9 @@
 #include "cli/ShiftPlan.h"
 
-#include "conversion/numbers/DecimalText.h"
 #include "conversion/retiming/FrameMapping.h"
-#include "conversion/retiming/RatePercent.h"
 #include "conversion/retiming/ShiftRule.h"
 #include "conversion/retiming/TimeText.h"
 #include "runtime/Exceptions.h"
-#include "runtime/FormatSettings.h"
 
 #include <utility>
 
@@ -14,55 +11,26 @@ namespace cuesmith {
 
 namespace {
 
-bool BothDecimal(const FrameRates& rates)
+RateConversion RateConversionOf(const FrameRates& rates, const std::string& option)
 {
-    return !IsFractionText(rates.In) && !IsFractionText(rates.Out);
-}
-
-// The percentage of two decimal rates, exactly as the window computes it.
-std::string DecimalRatePercent(const FrameRates& rates, const std::string& option)
-{
-    std::string percent;
     try {
-        percent = RatePercentText(rates.In, rates.Out);
+        return RateConversion::OfRates(rates.In, rates.Out);
     } catch (const Exception& failure) {
         throw UsageError(option + ": " + failure.what());
     }
-    for (const std::string* rate : {&rates.In, &rates.Out}) {
-        if (!(StrToFloat(*rate) > 0)) throw UsageError(option + ": '" + *rate + "' is not a frame rate above zero");
-    }
-    return percent;
 }
 
-std::pair<FrameRate, FrameRate> ExactRates(const FrameRates& rates, const std::string& option)
-{
-    try {
-        return {ReadFrameRate(rates.In, FormatSettings.DecimalSeparator),
-                ReadFrameRate(rates.Out, FormatSettings.DecimalSeparator)};
-    } catch (const EConvertError& error) {
-        throw UsageError(option + ": " + error.what());
-    }
-}
-
-RetimePlan RateConversionOf(const FrameRates& rates)
-{
-    if (BothDecimal(rates)) {
-        RetimePlan plan(FrameMapping(ShiftRule(DecimalRatePercent(rates, "--rates"))));
-        plan.HeaderRateText = FloatToStr(StrToFloat(rates.Out), '.');
-        return plan;
-    }
-    const auto [in, out] = ExactRates(rates, "--rates");
-    const auto scale = FrameMapping::Scale(in, out);
-    if (!scale) throw UsageError("--rates: " + rates.In + " and " + rates.Out + " are too precise for an exact conversion");
-    RetimePlan plan(*scale);
-    plan.HeaderRateText = FloatToStr(out.Value(), '.');
-    return plan;
-}
-
-RetimePlan ShiftOf(const CommandLine& line)
+RetimePlan ShiftOf(const CommandLine& line, const std::optional<RateConversion>& rates)
 {
     if (line.Sync) return RetimePlan(*line.Sync);
-    if (line.Rates) return RateConversionOf(*line.Rates);
+    if (rates) {
+        if (!rates->Mapping()) {
+            throw UsageError("--rates: " + line.Rates->In + " and " + line.Rates->Out + " are too precise for an exact conversion");
+        }
+        RetimePlan plan(*rates->Mapping());
+        plan.HeaderRateText = rates->HeaderRateText();
+        return plan;
+    }
     const ShiftRule rule(line.ShiftText);
     if (rule.IsValid()) return RetimePlan(FrameMapping(rule));
     if (const auto time = ReadTime(line.ShiftText)) return RetimePlan(*time);
@@ -72,26 +40,20 @@ RetimePlan ShiftOf(const CommandLine& line)
 
 }  // namespace
 
-RetimePlan PlanOf(const CommandLine& line)
+ShiftPlan PlanOf(const CommandLine& line)
 {
-    RetimePlan plan = ShiftOf(line);
+    std::optional<RateConversion> rates;
+    if (line.Rates) rates = RateConversionOf(*line.Rates, "--rates");
+    RetimePlan plan = ShiftOf(line, rates);
     plan.From = line.From;
     plan.Until = line.Until;
     plan.Rate = line.Fps;
-    return plan;
+    return {std::move(plan), std::move(rates)};
 }
 
 std::string RatePercentOutput(const FrameRates& rates)
 {
-    if (BothDecimal(rates)) return DecimalRatePercent(rates, "--rate-percent");
-    const auto [in, out] = ExactRates(rates, "--rate-percent");
-    return FloatToStr(RatePercent(in, out)) + "%";
-}
-
-long double InputRateOf(const FrameRates& rates)
-{
-    if (BothDecimal(rates)) return StrToFloat(rates.In);
-    return ReadFrameRate(rates.In, FormatSettings.DecimalSeparator).Value();
+    return RateConversionOf(rates, "--rate-percent").PercentText();
 }
 
 }  // namespace cuesmith

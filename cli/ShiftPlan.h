@@ -1,25 +1,27 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "conversion/retiming/RateConversion.h"
 #include "conversion/retiming/RetimePlan.h"
 
+#include <optional>
 #include <string>
 
 namespace cuesmith {
 
-// The re-timing that a Convert command line asks for: SHIFT (frames, a percentage or a time),
-// --rates or --sync, with --from, --until and --fps.
-//   --rates of two decimal texts    the percentage of RatePercentText, as the window computes it
-//   --rates with a fraction         exactly OUT / IN
-// A rate conversion gives the header line OUT's value, written with "." whatever the locale.
-// Throws UsageError for a shift that is none of these, and for rates that are not frame rates
-// above zero.
-RetimePlan PlanOf(const CommandLine& line);
+// The re-timing that a Convert command line asks for, and its --rates read once.
+struct ShiftPlan {
+    RetimePlan Plan;
+    std::optional<RateConversion> Rates;
+};
 
-// What --rate-percent prints for the rates, "%" included.
+// SHIFT (frames, a percentage or a time), --rates (RateConversion::OfRates: two decimal texts give
+// the window's percentage, a fraction exactly OUT / IN, and the header line gets OUT) or --sync,
+// with --from, --until and --fps. Throws UsageError for a shift that is none of these, and for
+// rates that are not frame rates above zero or too precise for an exact conversion.
+ShiftPlan PlanOf(const CommandLine& line);
+
+// What --rate-percent prints for the rates, "%" included; throws UsageError as PlanOf.
 std::string RatePercentOutput(const FrameRates& rates);
-
-// The value of the input rate of --rates, which a header line's rate is compared with.
-long double InputRateOf(const FrameRates& rates);
 
 }  // namespace cuesmith

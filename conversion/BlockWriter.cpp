@@ -4,7 +4,7 @@
 
 namespace cuesmith {
 
-void BlockWriter::Take(std::size_t size)
+void BlockWriter::Filled(std::size_t size)
 {
     WriteAll(descriptor_, block_.data(), size);
 }

@@ -7,7 +7,7 @@
 
 namespace cuesmith {
 
-// Writes the blocks of a rewrite to a file descriptor, each as soon as it is taken, from one block
+// Writes the blocks of a rewrite to a file descriptor, each as soon as it is filled, from one block
 // that the caller owns (so that a batch of conversions can share it).
 class BlockWriter final : public ByteSink {
 public:
@@ -15,8 +15,8 @@ public:
 
     std::span<char> Block() override { return block_; }
 
-    // Throws the EInOutError of a failed write.
-    void Take(std::size_t size) override;
+    // Writes them; throws the EInOutError of a failed write.
+    void Filled(std::size_t size) override;
 
 private:
     const int descriptor_;

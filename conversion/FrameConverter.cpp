@@ -25,8 +25,12 @@ struct OpenedInput {
     explicit OpenedInput(const FrameInput& input)
     {
         NamingFile(InOutFile::Input, [&] {
-            if (input.Descriptor == -1) owned = OpenFile(input.Path, O_RDONLY);
-            descriptor = input.Descriptor == -1 ? owned.Get() : input.Descriptor;
+            if (const auto* file = std::get_if<InputFile>(&input)) {
+                owned = OpenFile(file->Path, O_RDONLY);
+                descriptor = owned.Get();
+            } else {
+                descriptor = std::get<InputStream>(input).Descriptor;
+            }
             status = FileStatus(descriptor);
         });
     }
@@ -41,22 +45,11 @@ struct OpenedInput {
     struct stat status {};
 };
 
-// Runs step; a failed allocation in it is EOutOfMemory, whose message the user can read.
-template <typename Step>
-void WithOutOfMemory(Step step)
-{
-    try {
-        step();
-    } catch (const std::bad_alloc&) {
-        throw EOutOfMemory();
-    }
-}
-
 }  // namespace
 
 FrameConverter::FrameConverter() : inputBlock_(new char[BlockSize]), outputBlock_(new char[BlockSize]) {}
 
-ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool recordChanges)
+ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun)
 {
     // The first line is decided before anything is rewritten: its rate may be the one that the
     // plan's times need.
@@ -72,69 +65,66 @@ ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const Retime
         }
         taken = header.Feed(inputBlock_.get(), size);
     }
-    const bool found = header.GetVerdict() == FrameRateHeader::Verdict::Header;
-    const FrameRate headerRate = header.Rate();
-    const Retiming retiming = plan.Resolve(found ? &headerRate : nullptr);
+    ConversionResult result;
+    if (header.GetVerdict() == FrameRateHeader::Verdict::Header) result.Header = HeaderLine{header.RateText(), header.Rate()};
+    const Retiming retiming = plan.Resolve(result.Header ? &result.Header->Rate : nullptr);
 
-    SubtitleLines lines(retiming.Range ? &*retiming.Range : nullptr, recordChanges);
-    TagRewriter rewriter(retiming.Mapping, sink, retiming.Range || recordChanges ? &lines : nullptr);
-    header.WriteKept([&rewriter](const char* data, std::size_t length) { rewriter.Keep(data, length); },
-                     found && retiming.HeaderRateText ? &*retiming.HeaderRateText : nullptr);
-    header.ReplayRest([&rewriter](const char* data, std::size_t length) { rewriter.Feed(data, length); });
-    rewriter.Feed(inputBlock_.get() + taken, size - taken);
-    while (!rewriter.Ended()) {
-        size = ReadBlock(input, inputBlock_.get(), BlockSize);
-        if (size == 0) break;
-        rewriter.Feed(inputBlock_.get(), size);
+    const auto rewrite = [&](auto& lines) {
+        TagRewriter rewriter(retiming.Mapping, sink, lines);
+        header.WriteKept([&rewriter](const char* data, std::size_t length) { rewriter.Keep(data, length); },
+                         result.Header && retiming.HeaderRateText ? &*retiming.HeaderRateText : nullptr);
+        header.ReplayRest([&rewriter](const char* data, std::size_t length) { rewriter.Feed(data, length); });
+        rewriter.Feed(inputBlock_.get() + taken, size - taken);
+        while (!rewriter.Ended()) {
+            size = ReadBlock(input, inputBlock_.get(), BlockSize);
+            if (size == 0) break;
+            rewriter.Feed(inputBlock_.get(), size);
+        }
+        rewriter.Finish();
+        result.Counts = rewriter.Counts();
+    };
+    // Lines are followed only for a range, which re-times some of them, and for a dry run's report.
+    if (retiming.Range || dryRun) {
+        SubtitleLines lines(retiming.Range ? &*retiming.Range : nullptr, dryRun);
+        rewrite(lines);
+        result.FirstChange = lines.FirstChange();
+        result.LastChange = lines.LastChange();
+    } else {
+        IgnoredLines lines;
+        rewrite(lines);
     }
-    rewriter.Finish();
-
-    ConversionResult result{rewriter.Counts(), found ? header.RateText() : std::string(), lines.FirstChange(),
-                            lines.LastChange()};
-    if (found) result.Counts.Unchanged += 2;
+    if (result.Header) result.Counts.Unchanged += 2;
     return result;
 }
 
-ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutput* output, const RetimePlan& plan)
+ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan)
 {
-    if (output != nullptr && output->Descriptor == -1) {
-        PreparedOutput prepared = Prepare(input, *output, plan);
+    if (const auto* file = std::get_if<OutputFile>(&output)) {
+        PreparedOutput prepared = Prepare(input, *file, plan);
         prepared.File->Commit();
         return std::move(prepared.Result);
     }
     OpenedInput in(input);
     ConversionResult result;
-    if (output == nullptr) {
-        result = RewriteForDryRun(in.descriptor, plan);
+    if (const auto* dryRun = std::get_if<DryRunOutput>(&output)) {
+        if (dryRun->StandsFor) CheckOutput(dryRun->StandsFor->Path, in.status, dryRun->StandsFor->Existing);
+        DiscardingSink sink({outputBlock_.get(), BlockSize});
+        result = Rewrite(in.descriptor, sink, plan, true);
     } else {
+        const int descriptor = std::get<OutputStream>(output).Descriptor;
         // Appending the input to itself would never reach its end.
-        const struct stat outputStatus = FileStatus(output->Descriptor);
+        const struct stat outputStatus = FileStatus(descriptor);
         if (S_ISREG(outputStatus.st_mode) && IsSameFile(outputStatus, in.status)) {
             throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
         }
-        BlockWriter writer(output->Descriptor, {outputBlock_.get(), BlockSize});
+        BlockWriter writer(descriptor, {outputBlock_.get(), BlockSize});
         result = Rewrite(in.descriptor, writer, plan, false);
     }
     in.Close();
     return result;
 }
 
-ConversionResult FrameConverter::DryRun(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan)
-{
-    OpenedInput in(input);
-    CheckOutput(output.Path, in.status, output.Existing);
-    ConversionResult result = RewriteForDryRun(in.descriptor, plan);
-    in.Close();
-    return result;
-}
-
-ConversionResult FrameConverter::RewriteForDryRun(int input, const RetimePlan& plan)
-{
-    DiscardingSink sink({outputBlock_.get(), BlockSize});
-    return Rewrite(input, sink, plan, true);
-}
-
-PreparedOutput FrameConverter::Prepare(const FrameInput& input, const FrameOutput& output, const RetimePlan& plan)
+PreparedOutput FrameConverter::Prepare(const FrameInput& input, const OutputFile& output, const RetimePlan& plan)
 {
     OpenedInput in(input);
     auto file = std::make_unique<SafeOutputFile>(output.Path, in.status, output.Existing);
@@ -147,12 +137,13 @@ PreparedOutput FrameConverter::Prepare(const FrameInput& input, const FrameOutpu
 void FrameConverter::ShiftFrames(const std::string& inputPath, const std::string& outputPath, const std::string& shiftText,
                                  const std::optional<std::string>& headerRateText)
 {
-    WithOutOfMemory([&] {
+    try {
         RetimePlan plan{FrameMapping(ShiftRule(shiftText))};
         plan.HeaderRateText = headerRateText;
-        const FrameOutput output{outputPath};
-        Retime(FrameInput{inputPath}, &output, plan);
-    });
+        Retime(InputFile{inputPath}, OutputFile{outputPath}, plan);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory();  // a message the user can read
+    }
 }
 
 }  // namespace cuesmith

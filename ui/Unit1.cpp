@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "conversion/numbers/DecimalText.h"
-#include "conversion/retiming/RatePercent.h"
+#include "conversion/retiming/RateConversion.h"
 #include "conversion/retiming/ShiftText.h"
 #include "platform/BusyCursor.h"
 #include "platform/EventHandler.h"

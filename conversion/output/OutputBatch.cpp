@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <sys/resource.h>
 
 namespace cuesmith {
@@ -24,50 +25,54 @@ std::size_t OutputBatch::Capacity()
     return static_cast<std::size_t>(std::min<rlim_t>(outputs, TemporaryName::MaxHeld));
 }
 
-void OutputBatch::Add(std::unique_ptr<SafeOutputFile> file)
+void OutputBatch::Add(std::unique_ptr<SafeOutputFile> file, Committed committed)
 {
     file->StartFlush();
-    files_.push_back(std::move(file));
+    held_.push_back({std::move(file), std::move(committed), {}});
 }
 
-std::vector<OutputBatch::Outcome> OutputBatch::Commit()
+void OutputBatch::Commit()
 {
-    std::vector<Outcome> outcomes(files_.size());
-    const auto step = [&](std::size_t i, auto&& work) {
-        if (outcomes[i].Failure) return;
+    const auto step = [](Held& output, auto&& work) {
+        if (output.Result.Failure) return;
         try {
-            work(*files_[i]);
+            work(*output.File);
         } catch (...) {
-            outcomes[i].Failure = std::current_exception();
+            output.Result.Failure = std::current_exception();
         }
     };
     // One sync of each file system flushes all its files with one wait; where it fails, each file
     // is flushed on its own, so that only the files that failed fail.
-    std::vector<bool> flushed(files_.size());
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        std::size_t first = 0;
-        while (first < i && !files_[first]->SharesFileSystemWith(*files_[i])) ++first;
-        flushed[i] = first < i ? flushed[first] : files_[i]->SyncFileSystem();
+    std::map<dev_t, bool> fileSystemSynced;
+    for (Held& output : held_) {
+        const auto [synced, first] = fileSystemSynced.try_emplace(output.File->FileSystem(), false);
+        if (first) synced->second = output.File->SyncFileSystem();
     }
-    for (std::size_t i = 0; i < files_.size(); ++i) step(i, [&](SafeOutputFile& file) { file.Flush(flushed[i]); });
-    for (std::size_t i = 0; i < files_.size(); ++i) step(i, [](SafeOutputFile& file) { file.PutInPlace(); });
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (outcomes[i].Failure) continue;
-        // One sync of a folder serves every name put into it before.
-        std::size_t synced = 0;
-        while (synced < i && (outcomes[synced].Failure || !files_[synced]->SharesFolderWith(*files_[i]))) ++synced;
-        if (synced < i) {
-            outcomes[i].FolderSyncFailure = outcomes[synced].FolderSyncFailure;
-            continue;
+    for (Held& output : held_) {
+        step(output, [&](SafeOutputFile& file) { file.Flush(fileSystemSynced.at(file.FileSystem())); });
+    }
+    for (Held& output : held_) step(output, [](SafeOutputFile& file) { file.PutInPlace(); });
+    // One sync of a folder serves every name put into it before.
+    std::map<FileIdentity, std::string> folderSyncFailures;
+    for (Held& output : held_) {
+        if (output.Result.Failure) continue;
+        const auto folder = output.File->Folder();
+        if (folder) {
+            if (const auto synced = folderSyncFailures.find(*folder); synced != folderSyncFailures.end()) {
+                output.Result.FolderSyncFailure = synced->second;
+                continue;
+            }
         }
         try {
-            files_[i]->SyncFolder();
+            output.File->SyncFolder();
         } catch (const EInOutError& failure) {
-            outcomes[i].FolderSyncFailure = failure.what();
+            output.Result.FolderSyncFailure = failure.what();
         }
+        if (folder) folderSyncFailures.emplace(*folder, output.Result.FolderSyncFailure);
     }
-    files_.clear();
-    return outcomes;
+    std::vector<Held> committed = std::move(held_);
+    held_.clear();
+    for (const Held& output : committed) output.WhenCommitted(output.Result);
 }
 
 }  // namespace cuesmith

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,20 +24,30 @@ public:
         std::string FolderSyncFailure;
     };
 
+    // Told what became of an output once its batch is committed.
+    using Committed = std::function<void(const Outcome&)>;
+
     // How many outputs may wait at once: each holds its temporary file and its folder open, and the
     // process may hold only so many descriptors and temporary names.
     static std::size_t Capacity();
 
     // Holds the output, whose file has been written in full, and starts its flush.
-    void Add(std::unique_ptr<SafeOutputFile> file);
+    void Add(std::unique_ptr<SafeOutputFile> file, Committed committed);
 
-    std::size_t Size() const { return files_.size(); }
+    std::size_t Size() const { return held_.size(); }
 
-    // Commits every output held, in the order they were added; holds none afterwards.
-    std::vector<Outcome> Commit();
+    // Commits every output held, then tells each what became of it, both in the order they were
+    // added; holds none afterwards.
+    void Commit();
 
 private:
-    std::vector<std::unique_ptr<SafeOutputFile>> files_;
+    struct Held {
+        std::unique_ptr<SafeOutputFile> File;
+        Committed WhenCommitted;
+        Outcome Result;
+    };
+
+    std::vector<Held> held_;
 };
 
 }  // namespace cuesmith

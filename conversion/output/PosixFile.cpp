@@ -40,9 +40,14 @@ struct stat FileStatus(int descriptor)
     return status;
 }
 
+FileIdentity IdentityOf(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino};
+}
+
 bool IsSameFile(const struct stat& a, const struct stat& b)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return IdentityOf(a) == IdentityOf(b);
 }
 
 }  // namespace cuesmith

@@ -34,7 +34,17 @@ void WriteAll(int descriptor, const char* data, std::size_t size);
 
 struct stat FileStatus(int descriptor);
 
-// Whether two status records describe the same file (device and inode).
+// Which file a status record describes: its device and inode.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+
+    friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+
+FileIdentity IdentityOf(const struct stat& status);
+
+// Whether two status records describe the same file.
 bool IsSameFile(const struct stat& a, const struct stat& b);
 
 }  // namespace cuesmith

@@ -265,9 +265,10 @@ void SafeOutputFile::SyncFolder()
     if (RetryInterrupted([&] { return ::fsync(folder_.Get()); }) != 0) FailOutput(errno);
 }
 
-bool SafeOutputFile::SharesFolderWith(const SafeOutputFile& other) const
+std::optional<FileIdentity> SafeOutputFile::Folder() const
 {
-    return folder_.IsOpen() && other.folder_.IsOpen() && IsSameFile(folderStatus_, other.folderStatus_);
+    if (!folder_.IsOpen()) return std::nullopt;
+    return IdentityOf(folderStatus_);
 }
 
 void SafeOutputFile::Commit()

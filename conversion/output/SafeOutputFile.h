@@ -1,8 +1,10 @@
 #pragma once
 
 #include "conversion/output/FileDescriptor.h"
+#include "conversion/output/PosixFile.h"
 #include "conversion/output/TemporaryName.h"
 
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -64,8 +66,8 @@ public:
     // there since this one was opened. False where the system does not report such failures.
     bool SyncFileSystem() noexcept;
 
-    // Whether the two temporary files are on one file system, which one SyncFileSystem serves.
-    bool SharesFileSystemWith(const SafeOutputFile& other) const { return device_ == other.device_; }
+    // The file system that holds the temporary file, which one SyncFileSystem serves.
+    dev_t FileSystem() const { return device_; }
 
     // Flushes the temporary file's data and metadata to its device, unless a SyncFileSystem since
     // it was written did. The output path is unchanged.
@@ -79,8 +81,9 @@ public:
     // be opened is not synced.
     void SyncFolder();
 
-    // Whether the two final names are in one folder, which one SyncFolder serves.
-    bool SharesFolderWith(const SafeOutputFile& other) const;
+    // The folder that holds the final name, which one SyncFolder serves; nothing when it could not
+    // be opened.
+    std::optional<FileIdentity> Folder() const;
 
     // Flush, PutInPlace and SyncFolder for an output of its own. A failed folder sync is not a
     // failure: the output is complete and in place.

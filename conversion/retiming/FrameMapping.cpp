@@ -16,16 +16,9 @@ std::uint64_t Magnitude(Int128 value)
 
 }  // namespace
 
-FrameMapping::FrameMapping(std::int64_t from, std::int64_t to, bool negative, std::uint64_t numerator,
-                           std::uint64_t denominator)
-    : exact_(true), rule_(""), from_(from), to_(to), negative_(negative), numerator_(numerator),
-      denominator_(denominator)
-{
-}
-
 FrameMapping FrameMapping::Offset(std::int64_t frames)
 {
-    return FrameMapping(0, frames, false, 1, 1);
+    return FrameMapping(LinearMap{0, frames, false, 1, 1});
 }
 
 std::optional<FrameMapping> FrameMapping::Scale(const FrameRate& in, const FrameRate& out)
@@ -36,7 +29,7 @@ std::optional<FrameMapping> FrameMapping::Scale(const FrameRate& in, const Frame
     const UInt128 numerator = UInt128{out.Numerator / numerators} * (in.Denominator / denominators);
     const UInt128 denominator = UInt128{out.Denominator / denominators} * (in.Numerator / numerators);
     if (numerator > UINT64_MAX || denominator > UINT64_MAX) return std::nullopt;
-    return FrameMapping(0, 0, false, static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator));
+    return FrameMapping(LinearMap{0, 0, false, static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator)});
 }
 
 std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d)
@@ -49,19 +42,19 @@ std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, s
         rise = -rise;
         run = -run;
     }
-    return FrameMapping(a, b, rise < 0, Magnitude(rise), Magnitude(run));
+    return FrameMapping(LinearMap{a, b, rise < 0, Magnitude(rise), Magnitude(run)});
 }
 
-std::int64_t FrameMapping::ApplyExact(std::int32_t frame) const
+std::int64_t FrameMapping::LinearMap::Apply(std::int32_t frame) const
 {
-    const Int128 distance = Int128{frame} - from_;
-    const UInt128 product = UInt128{Magnitude(distance)} * numerator_;
+    const Int128 distance = Int128{frame} - From;
+    const UInt128 product = UInt128{Magnitude(distance)} * Numerator;
     // The whole sum is rounded, so a tie goes to the even sum, not to the even distance moved.
-    const UInt128 moved = RoundedQuotient(product, denominator_, (to_ & 1) != 0);
+    const UInt128 moved = RoundedQuotient(product, Denominator, (To & 1) != 0);
     // Anything of 2^64 or more is out of range whatever it is added to.
     if (moved >> 64 != 0) throw EIntOverflow();
-    const Int128 signedMoved = (distance < 0) != negative_ ? -static_cast<Int128>(moved) : static_cast<Int128>(moved);
-    const Int128 result = to_ + signedMoved;
+    const Int128 signedMoved = (distance < 0) != Negative ? -static_cast<Int128>(moved) : static_cast<Int128>(moved);
+    const Int128 result = To + signedMoved;
     if (result < INT64_MIN || result > INT64_MAX) throw EIntOverflow();
     return static_cast<std::int64_t>(result);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 namespace cuesmith {
 
@@ -13,11 +14,11 @@ namespace cuesmith {
 //   Offset(38)               adds exactly: a time offset, already in frames
 //   Scale(25, 24000/1001)    f * OUT / IN
 //   Sync(A, B, C, D)         B + (f - A) * (D - B) / (C - A): A comes at B and C at D
-// The last three are exact: rounded half to even once, in the 64-bit range.
+// The last three are one exact linear map: rounded half to even once, in the 64-bit range.
 class FrameMapping {
 public:
     // A shift rule, applied as ShiftRule::Apply does (an invalid one leaves every frame).
-    FrameMapping(const ShiftRule& rule) : rule_(rule) {}
+    FrameMapping(const ShiftRule& rule) : form_(rule) {}
 
     static FrameMapping Offset(std::int64_t frames);
 
@@ -31,23 +32,25 @@ public:
     // for a shift rule; the exact forms throw EIntOverflow when the result leaves the 64-bit range.
     std::optional<std::int64_t> Apply(std::int32_t frame) const
     {
-        if (exact_) return ApplyExact(frame);
-        return rule_.Apply(frame);
+        if (const auto* rule = std::get_if<ShiftRule>(&form_)) return rule->Apply(frame);
+        return std::get<LinearMap>(form_).Apply(frame);
     }
 
 private:
-    FrameMapping(std::int64_t from, std::int64_t to, bool negative, std::uint64_t numerator, std::uint64_t denominator);
+    // f -> To + (f - From) * (-1 if Negative) * Numerator / Denominator
+    struct LinearMap {
+        std::int64_t From = 0;
+        std::int64_t To = 0;
+        bool Negative = false;
+        std::uint64_t Numerator = 1;
+        std::uint64_t Denominator = 1;
 
-    std::int64_t ApplyExact(std::int32_t frame) const;
+        std::int64_t Apply(std::int32_t frame) const;
+    };
 
-    bool exact_ = false;
-    ShiftRule rule_;
-    // f -> to_ + (f - from_) * (-1 if negative_) * numerator_ / denominator_
-    std::int64_t from_ = 0;
-    std::int64_t to_ = 0;
-    bool negative_ = false;
-    std::uint64_t numerator_ = 1;
-    std::uint64_t denominator_ = 1;
+    explicit FrameMapping(const LinearMap& map) : form_(map) {}
+
+    std::variant<ShiftRule, LinearMap> form_;
 };
 
 }  // namespace cuesmith

@@ -58,15 +58,6 @@ long double FrameRate::Value() const
     return static_cast<long double>(Numerator) / static_cast<long double>(Denominator);
 }
 
-long double RatePercent(const FrameRate& in, const FrameRate& out)
-{
-    const UInt128 outScaled = UInt128{out.Numerator} * in.Denominator;
-    const UInt128 inScaled = UInt128{in.Numerator} * out.Denominator;
-    const auto difference = static_cast<long double>(outScaled >= inScaled ? outScaled - inScaled : inScaled - outScaled);
-    const long double percent = difference * 100 / static_cast<long double>(inScaled);
-    return outScaled >= inScaled ? percent : -percent;
-}
-
 bool IsFractionText(const std::string& text)
 {
     return text.find('/') != std::string::npos;

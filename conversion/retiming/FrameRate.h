@@ -27,8 +27,4 @@ bool IsFractionText(const std::string& text);
 //   "'1e30' is too precise to be read exactly"       a side of the fraction beyond 64 bits
 FrameRate ReadFrameRate(const std::string& text, char separator);
 
-// The percentage by which frame numbers at rate in become frame numbers at rate out, (out - in) / in
-// * 100, from the exact difference: 25 and 24000/1001 -> -4.0959040959041 (to 15 digits).
-long double RatePercent(const FrameRate& in, const FrameRate& out);
-
 }  // namespace cuesmith

@@ -9,12 +9,12 @@ namespace cuesmith {
 // back the filled part, so that text between tags is copied once, straight into the output.
 class ByteSink {
 public:
-    // The block to fill next; it is the rewriter's until it is handed back with Take. Never
+    // The block to fill next; it is the rewriter's until it is handed back with Filled. Never
     // smaller than MinBlockSize.
     virtual std::span<char> Block() = 0;
 
-    // Takes the first size bytes of the block lent last.
-    virtual void Take(std::size_t size) = 0;
+    // The first size bytes of the block lent last are filled: the sink takes them.
+    virtual void Filled(std::size_t size) = 0;
 
     // Room for the longest rewritten tag: "{", a 64-bit number with its sign, "}".
     static constexpr std::size_t MinBlockSize = 22;

@@ -12,7 +12,7 @@ class DiscardingSink final : public ByteSink {
 public:
     explicit DiscardingSink(std::span<char> block) : block_(block) {}
     std::span<char> Block() override { return block_; }
-    void Take(std::size_t) override {}
+    void Filled(std::size_t) override {}
 
 private:
     const std::span<char> block_;

@@ -54,7 +54,7 @@ void SubtitleLines::TagOpened()
     }
 }
 
-bool SubtitleLines::Retimes(std::int32_t frame)
+bool SubtitleLines::IsToBeRetimed(std::int32_t frame)
 {
     if (firstTagOfLine_) {
         firstTagOfLine_ = false;

@@ -36,7 +36,7 @@ public:
     void TagOpened();
 
     // Whether the numeric tag just closed, with this frame, is to be re-timed.
-    bool Retimes(std::int32_t frame);
+    bool IsToBeRetimed(std::int32_t frame);
 
     // The numeric tag just closed was re-timed: its bytes, given in pieces, and its new number.
     void BeforePiece(const char* data, std::size_t size);

@@ -1,5 +1,6 @@
 #include "conversion/rewrite/TagRewriter.h"
 
+#include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TextMarks.h"
 
 #include <algorithm>
@@ -26,12 +27,14 @@ std::uint64_t LittleEndianWord(const char* data)
 
 }  // namespace
 
-TagRewriter::TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines)
+template <class Lines>
+TagRewriter<Lines>::TagRewriter(const FrameMapping& mapping, ByteSink& sink, Lines& lines)
     : mapping_(mapping), sink_(sink), lines_(lines), block_(sink.Block())
 {
 }
 
-void TagRewriter::Feed(const char* data, std::size_t size)
+template <class Lines>
+void TagRewriter<Lines>::Feed(const char* data, std::size_t size)
 {
     if (ended_ || size == 0) return;
     const char* end = data + size;
@@ -55,7 +58,8 @@ void TagRewriter::Feed(const char* data, std::size_t size)
     }
 }
 
-const char* TagRewriter::CopyText(const char* begin, const char* end)
+template <class Lines>
+const char* TagRewriter<Lines>::CopyText(const char* begin, const char* end)
 {
     // Text and plain tags alternate here until the block ends or a tag needs the scanner.
     for (const char* next = begin; next != end;) {
@@ -63,14 +67,12 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
         const auto* open = *next == '{' ? next : static_cast<const char*>(std::memchr(next, '{', static_cast<std::size_t>(end - next)));
         if (open == nullptr) {
             Write(next, static_cast<std::size_t>(end - next));
-            if (lines_ != nullptr) lines_->Text(next, end);
+            lines_.Text(next, end);
             return end;
         }
         Write(next, static_cast<std::size_t>(open - next));
-        if (lines_ != nullptr) {
-            lines_->Text(next, open);
-            lines_->TagOpened();
-        }
+        lines_.Text(next, open);
+        lines_.TagOpened();
         next = RewritePlainTag(open + 1, end);
         if (next == nullptr) {
             // The "{" itself is written once the body is decided.
@@ -82,14 +84,12 @@ const char* TagRewriter::CopyText(const char* begin, const char* end)
     return end;
 }
 
-const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
+template <class Lines>
+const char* TagRewriter<Lines>::RewritePlainTag(const char* body, const char* end)
 {
-    // Nearly every tag is a few digits and a "}" within the block. Reading its first eight bytes as
-    // one word, rather than through the scanner a byte at a time, makes the window's whole
-    // conversion of a 150 KiB file 1.7 times as fast (bench/workloads.sh: 0.35 ms against 0.60 ms).
-    // A loop over the digits instead is 6 % slower on a 128 MiB file: its exit is mispredicted
-    // about once a tag. Up to seven digits fit in the word with their "}"; anything longer or
-    // unusual goes through the scanner.
+    // Nearly every tag is a few digits and a "}" within the block: reading its first eight bytes as
+    // one word spares the scanner's byte-at-a-time walk, and a digit loop's mispredicted exit (README,
+    // Performance). Up to seven digits fit in the word with their "}"; the rest goes to the scanner.
     if (end - body < 8) return nullptr;
     // Digits become their values 0-9; any other byte has its high half set, or is 10-15 and has
     // it set after adding 6. A carry out of a byte only reaches bytes after a non-digit.
@@ -107,18 +107,19 @@ const char* TagRewriter::RewritePlainTag(const char* body, const char* end)
     const char* const close = body + digits;
     const char* const tag = body - 1;
     const auto size = static_cast<std::size_t>(close + 1 - tag);
-    if (const auto shifted = Retimed(frame)) {
-        if (lines_ != nullptr) lines_->BeforePiece(tag, size);
+    if (const auto shifted = NewFrame(frame)) {
+        lines_.BeforePiece(tag, size);
         WriteShiftedTag(*shifted);
     } else {
         Write(tag, size);
         ++counts_.Unchanged;
-        if (lines_ != nullptr) lines_->TagKept();
+        lines_.TagKept();
     }
     return close + 1;
 }
 
-const char* TagRewriter::ScanBody(const char* begin, const char* end)
+template <class Lines>
+const char* TagRewriter<Lines>::ScanBody(const char* begin, const char* end)
 {
     for (const char* next = begin; next != end; ++next) {
         if (*next == '}') {
@@ -136,38 +137,39 @@ const char* TagRewriter::ScanBody(const char* begin, const char* end)
     return end;
 }
 
-const char* TagRewriter::CopyNotANumber(const char* begin, const char* end)
+template <class Lines>
+const char* TagRewriter<Lines>::CopyNotANumber(const char* begin, const char* end)
 {
     const auto* close = static_cast<const char*>(std::memchr(begin, '}', static_cast<std::size_t>(end - begin)));
     const char* const copied = close == nullptr ? end : close + 1;
     Write(begin, static_cast<std::size_t>(copied - begin));
-    if (lines_ != nullptr) lines_->KeptBody(begin, copied);
+    lines_.KeptBody(begin, copied);
     if (close == nullptr) return end;
     ++counts_.Unchanged;
-    if (lines_ != nullptr) lines_->TagKept();
+    lines_.TagKept();
     state_ = State::Text;
     return close + 1;
 }
 
-void TagRewriter::CloseTag()
+template <class Lines>
+void TagRewriter<Lines>::CloseTag()
 {
     const auto frame = scanner_.Value();
-    if (const auto shifted = frame ? Retimed(*frame) : std::nullopt) {
-        if (lines_ != nullptr) {
-            lines_->BeforePiece("{", 1);
-            scanner_.Replay([this](const char* data, std::size_t size) { lines_->BeforePiece(data, size); });
-            lines_->BeforePiece("}", 1);
-        }
+    if (const auto shifted = frame ? NewFrame(*frame) : std::nullopt) {
+        lines_.BeforePiece("{", 1);
+        scanner_.Replay([this](const char* data, std::size_t size) { lines_.BeforePiece(data, size); });
+        lines_.BeforePiece("}", 1);
         WriteShiftedTag(*shifted);
         return;
     }
     WriteOpenedTag();
     Write("}", 1);
     ++counts_.Unchanged;
-    if (lines_ != nullptr) lines_->TagKept();
+    lines_.TagKept();
 }
 
-void TagRewriter::WriteShiftedTag(std::int64_t shifted)
+template <class Lines>
+void TagRewriter<Lines>::WriteShiftedTag(std::int64_t shifted)
 {
     if (block_.size() - filled_ < ByteSink::MinBlockSize) Flush();
     char* out = block_.data() + filled_;
@@ -178,24 +180,27 @@ void TagRewriter::WriteShiftedTag(std::int64_t shifted)
     *out++ = '}';
     filled_ = static_cast<std::size_t>(out - block_.data());
     ++counts_.Rewritten;
-    if (lines_ != nullptr) lines_->Retimed(shifted);
+    lines_.Retimed(shifted);
 }
 
-void TagRewriter::WriteOpenedTag()
+template <class Lines>
+void TagRewriter<Lines>::WriteOpenedTag()
 {
     Write("{", 1);
     scanner_.Replay([this](const char* data, std::size_t size) { Write(data, size); });
 }
 
-void TagRewriter::Finish()
+template <class Lines>
+void TagRewriter<Lines>::Finish()
 {
     if (state_ == State::Body) WriteOpenedTag();
     state_ = State::Text;
-    if (lines_ != nullptr) lines_->Finish();
+    lines_.Finish();
     Flush();
 }
 
-void TagRewriter::WriteAcross(const char* data, std::size_t size)
+template <class Lines>
+void TagRewriter<Lines>::WriteAcross(const char* data, std::size_t size)
 {
     for (;;) {
         const std::size_t part = std::min(size, block_.size() - filled_);
@@ -208,12 +213,16 @@ void TagRewriter::WriteAcross(const char* data, std::size_t size)
     }
 }
 
-void TagRewriter::Flush()
+template <class Lines>
+void TagRewriter<Lines>::Flush()
 {
     if (filled_ == 0) return;
-    sink_.Take(filled_);
+    sink_.Filled(filled_);
     block_ = sink_.Block();
     filled_ = 0;
 }
+
+template class TagRewriter<IgnoredLines>;
+template class TagRewriter<SubtitleLines>;
 
 }  // namespace cuesmith

@@ -3,12 +3,13 @@
 #include "conversion/numbers/IntegerTextScanner.h"
 #include "conversion/retiming/FrameMapping.h"
 #include "conversion/rewrite/ByteSink.h"
-#include "conversion/rewrite/SubtitleLines.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <type_traits>
 
 namespace cuesmith {
 
@@ -19,6 +20,18 @@ struct TagCounts {
     std::uint64_t Unchanged = 0;
 };
 
+// What a rewrite tells lines that nobody follows: nothing, and every numeric tag is re-timed.
+struct IgnoredLines {
+    void Text(const char*, const char*) {}
+    void TagOpened() {}
+    bool IsToBeRetimed(std::int32_t) { return true; }
+    void BeforePiece(const char*, std::size_t) {}
+    void Retimed(std::int64_t) {}
+    void KeptBody(const char*, const char*) {}
+    void TagKept() {}
+    void Finish() {}
+};
+
 // Rewrites the frame tags of a byte stream given in blocks of any size, in constant memory: the bytes
 // between tags are copied in runs, and a tag's body is decided while it streams past, so that no
 // body, however long, is ever held. Does no I/O of its own: output is filled into the sink's blocks.
@@ -27,10 +40,18 @@ struct TagCounts {
 //   "{y:i}" "{}" "{12{34}" "}"        -> unchanged
 //   "{12"  (no "}" before the end)    -> unchanged
 //   "a\x1A" "b"                       -> "a" (input ends at the first byte 26)
-// With SubtitleLines, it also tells them what it copies and asks them which numeric tags to re-time.
+// Lines (SubtitleLines, or IgnoredLines when none are needed) are told what it copies and asked
+// which numeric tags to re-time; the choice is made once, by the type, so that a rewrite that needs
+// no lines pays nothing for them.
+template <class Lines = IgnoredLines>
 class TagRewriter {
 public:
-    TagRewriter(const FrameMapping& mapping, ByteSink& sink, SubtitleLines* lines = nullptr);
+    TagRewriter(const FrameMapping& mapping, ByteSink& sink, Lines& lines);
+    TagRewriter(const FrameMapping& mapping, ByteSink& sink)
+        requires std::is_same_v<Lines, IgnoredLines>
+        : TagRewriter(mapping, sink, ignored_)
+    {
+    }
 
     // Rewrites the next input block. Floating-point failures of a percentage (EOverflow, EInvalidOp),
     // an exact mapping's EIntOverflow and the sink's failures reach the caller.
@@ -55,9 +76,9 @@ private:
     const char* ScanBody(const char* begin, const char* end);
     const char* CopyNotANumber(const char* begin, const char* end);
     void CloseTag();
-    std::optional<std::int64_t> Retimed(std::int32_t frame)
+    std::optional<std::int64_t> NewFrame(std::int32_t frame)
     {
-        if (lines_ != nullptr && !lines_->Retimes(frame)) return std::nullopt;
+        if (!lines_.IsToBeRetimed(frame)) return std::nullopt;
         return mapping_.Apply(frame);
     }
     void WriteShiftedTag(std::int64_t shifted);
@@ -75,9 +96,11 @@ private:
     void WriteAcross(const char* data, std::size_t size);
     void Flush();
 
+    static inline IgnoredLines ignored_;
+
     const FrameMapping mapping_;
     ByteSink& sink_;
-    SubtitleLines* const lines_;
+    Lines& lines_;
     std::span<char> block_;
     std::size_t filled_ = 0;
     IntegerTextScanner scanner_;

@@ -23,7 +23,7 @@ std::string Joined(const Arguments& arguments)
 RetimePlan PlanFor(Arguments arguments)
 {
     arguments.insert(arguments.end(), {"in.sub", "out.sub"});
-    return PlanOf(ParseCommandLine(arguments));
+    return PlanOf(ParseCommandLine(arguments)).Plan;
 }
 
 TEST(ShiftPlan, EveryKindOfShiftInFrames)

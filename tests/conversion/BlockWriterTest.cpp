@@ -19,12 +19,12 @@ namespace cuesmith {
 namespace {
 
 // Hands the bytes to the writer in parts of the given sizes, each filled into the block it lends.
-void TakeInBlocks(BlockWriter& writer, const std::string& bytes, const std::vector<std::size_t>& sizes)
+void FillInBlocks(BlockWriter& writer, const std::string& bytes, const std::vector<std::size_t>& sizes)
 {
     std::size_t at = 0;
     for (const std::size_t size : sizes) {
         std::memcpy(writer.Block().data(), bytes.data() + at, size);
-        writer.Take(size);
+        writer.Filled(size);
         at += size;
     }
 }
@@ -48,7 +48,7 @@ TEST(BlockWriter, WritesTheBlocksOfARegularFileInOrder)
     std::vector<char> block(BlockSize);
     {
         BlockWriter writer(file.Get(), block);
-        TakeInBlocks(writer, bytes, Sizes);
+        FillInBlocks(writer, bytes, Sizes);
     }
     file.Close();
     EXPECT_TRUE(ReadFile(folder.Path() / "out") == bytes);
@@ -69,7 +69,7 @@ TEST(BlockWriter, WritesTheBlocksOfAPipeInOrder)
     std::vector<char> block(BlockSize);
     {
         BlockWriter writer(writeEnd.Get(), block);
-        TakeInBlocks(writer, bytes, Sizes);
+        FillInBlocks(writer, bytes, Sizes);
     }
     writeEnd.Close();
     reader.join();
@@ -100,7 +100,7 @@ private:
     void (*previousHandler_)(int);
 };
 
-TEST(BlockWriter, FailedWriteIsThrownByItsTake)
+TEST(BlockWriter, FailedWriteIsThrownWhenABlockIsFilled)
 {
     const TemporaryFolder folder;
     const std::string bytes = NumberedBytes(2 * BlockSize);
@@ -111,8 +111,8 @@ TEST(BlockWriter, FailedWriteIsThrownByItsTake)
         std::vector<char> block(BlockSize);
         BlockWriter writer(file.Get(), block);
         // The first block fits; the second does not.
-        TakeInBlocks(writer, bytes, {BlockSize});
-        EXPECT_EQ(InOutErrorCodeOf([&] { TakeInBlocks(writer, bytes, {BlockSize}); }), EFBIG);
+        FillInBlocks(writer, bytes, {BlockSize});
+        EXPECT_EQ(InOutErrorCodeOf([&] { FillInBlocks(writer, bytes, {BlockSize}); }), EFBIG);
     }
 }
 

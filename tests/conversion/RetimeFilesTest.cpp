@@ -34,8 +34,7 @@ protected:
     ConversionResult Retimed(const std::string& input, const RetimePlan& plan)
     {
         WriteFile(in, input);
-        const FrameOutput output{out};
-        return converter.Retime(FrameInput{in}, &output, plan);
+        return converter.Retime(InputFile{in}, OutputFile{out}, plan);
     }
 
     const TemporaryFolder temporaryFolder;
@@ -84,8 +83,10 @@ TEST_F(RetimeFiles, HeaderTagsAreNotCountedAsRewritten)
     const ConversionResult result = Retimed("{1}{1}23.976\r\n{1000}{1050}{y:i}Hello\r\n", RetimePlan(ShiftRule("25")));
     EXPECT_EQ(result.Counts.Rewritten, 2u);
     EXPECT_EQ(result.Counts.Unchanged, 3u);
-    EXPECT_EQ(result.HeaderRateText, "23.976");
-    EXPECT_EQ(Retimed("{1}{2}25\n", RetimePlan(ShiftRule("25"))).HeaderRateText, "");
+    ASSERT_TRUE(result.Header);
+    EXPECT_EQ(result.Header->RateText, "23.976");
+    EXPECT_EQ(result.Header->Rate, (FrameRate{2997, 125}));
+    EXPECT_FALSE(Retimed("{1}{2}25\n", RetimePlan(ShiftRule("25"))).Header);
 }
 
 TEST_F(RetimeFiles, TimesTakeTheHeaderRate)
@@ -110,7 +111,7 @@ TEST_F(RetimeFiles, DryRunWritesNothing)
     RetimePlan plan(ShiftRule("-4.096%"));
     plan.From = FrameOrTime::Read("1000");
     WriteFile(in, "{1}{1}25\n{500}{600}A\n{1000}{1050}B\n{2000}{2050}C\n");
-    const ConversionResult result = converter.Retime(FrameInput{in}, nullptr, plan);
+    const ConversionResult result = converter.Retime(InputFile{in}, DryRunOutput{}, plan);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_EQ(std::distance(fs::directory_iterator(temporaryFolder.Path()), fs::directory_iterator()), 1);
     EXPECT_EQ(result.Counts.Rewritten, 4u);

@@ -228,8 +228,8 @@ TEST_F(ShiftFramesFiles, ConvertsBetweenOpenDescriptors)
     FileDescriptor out(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
     ASSERT_TRUE(in.IsOpen());
     ASSERT_TRUE(out.IsOpen());
-    const FrameOutput target{"", out.Get()};
-    const TagCounts counts = FrameConverter().Retime(FrameInput{"", in.Get()}, &target, RetimePlan(ShiftRule("25"))).Counts;
+    const TagCounts counts =
+        FrameConverter().Retime(InputStream{in.Get()}, OutputStream{out.Get()}, RetimePlan(ShiftRule("25"))).Counts;
     EXPECT_EQ(counts.Rewritten, 4u);
     EXPECT_EQ(counts.Unchanged, 1u);
     EXPECT_EQ(ReadFile(output), Shifted);
@@ -244,8 +244,7 @@ TEST_F(ShiftFramesFiles, OutputDescriptorOnTheInputFails32)
     const FileDescriptor out(::open(input.c_str(), O_WRONLY | O_APPEND));
     ASSERT_TRUE(in.IsOpen());
     ASSERT_TRUE(out.IsOpen());
-    const FrameOutput target{"", out.Get()};
-    EXPECT_EQ(InOutErrorCodeOf([&] { FrameConverter().Retime(FrameInput{"", in.Get()}, &target, RetimePlan(ShiftRule("25"))); }),
+    EXPECT_EQ(InOutErrorCodeOf([&] { FrameConverter().Retime(InputStream{in.Get()}, OutputStream{out.Get()}, RetimePlan(ShiftRule("25"))); }),
               InOutCode::SharingViolation);
     EXPECT_EQ(ReadFile(input), Subtitles);
 }
@@ -281,16 +280,16 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
         WriteFile(input, Subtitles);
 
         // Refused at the start, and at the end when the file appeared meanwhile.
-        const FrameOutput refusing{other.string(), -1, ExistingOutput::Refuse};
+        const OutputFile refusing{other.string(), ExistingOutput::Refuse};
         FrameConverter converter;
-        PreparedOutput prepared = converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25")));
+        PreparedOutput prepared = converter.Prepare(InputFile{input.string()}, refusing, RetimePlan(ShiftRule("25")));
         WriteFile(other, "theirs");
         EXPECT_EQ(InOutErrorCodeOf([&] { prepared.File->Commit(); }), EEXIST);
         prepared.File.reset();
-        EXPECT_EQ(InOutErrorCodeOf([&] { converter.Prepare(FrameInput{input.string()}, refusing, RetimePlan(ShiftRule("25"))); }), EEXIST);
+        EXPECT_EQ(InOutErrorCodeOf([&] { converter.Prepare(InputFile{input.string()}, refusing, RetimePlan(ShiftRule("25"))); }), EEXIST);
         EXPECT_EQ(ReadFile(other), "theirs");
         fs::remove(other);
-        converter.Retime(FrameInput{input.string()}, &refusing, RetimePlan(ShiftRule("25")));
+        converter.Retime(InputFile{input.string()}, refusing, RetimePlan(ShiftRule("25")));
         EXPECT_EQ(ReadFile(other), Shifted);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub", "other.sub"}));
     }

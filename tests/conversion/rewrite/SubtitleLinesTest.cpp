@@ -4,6 +4,7 @@
 #include "conversion/rewrite/ByteSink.h"
 #include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TagRewriter.h"
+#include "tests/conversion/rewrite/RewriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,7 @@
 namespace cuesmith {
 namespace {
 
-class StringSink final : public ByteSink {
-public:
-    std::span<char> Block() override { return block_; }
-    void Take(std::size_t size) override { text.append(block_.data(), size); }
-    std::string text;
-
-private:
-    std::vector<char> block_ = std::vector<char>(ByteSink::MinBlockSize);
-};
+using testing::StringSink;
 
 struct Rewritten {
     std::string output;
@@ -37,7 +30,7 @@ Rewritten Rewrite(const std::vector<std::string>& blocks, const FrameRange* rang
     const ShiftRule later("1000");
     StringSink sink;
     SubtitleLines lines(range, recordChanges);
-    TagRewriter rewriter(later, sink, &lines);
+    TagRewriter rewriter(later, sink, lines);
     for (const std::string& block : blocks) rewriter.Feed(block.data(), block.size());
     rewriter.Finish();
     return {sink.text, rewriter.Counts(), lines.FirstChange(), lines.LastChange()};
@@ -46,12 +39,7 @@ Rewritten Rewrite(const std::vector<std::string>& blocks, const FrameRange* rang
 // The input whole, cut once anywhere, and a byte at a time.
 std::vector<std::vector<std::string>> Splits(const std::string& input)
 {
-    std::vector<std::vector<std::string>> splits;
-    for (std::size_t cut = 0; cut <= input.size(); ++cut) splits.push_back({input.substr(0, cut), input.substr(cut)});
-    std::vector<std::string> bytes;
-    for (const char c : input) bytes.emplace_back(1, c);
-    splits.push_back(bytes);
-    return splits;
+    return testing::Splits(input, 1);
 }
 
 const FrameRange Range{100, 200};

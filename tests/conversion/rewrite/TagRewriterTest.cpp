@@ -3,6 +3,7 @@
 #include "conversion/retiming/ShiftRule.h"
 #include "conversion/retiming/ShiftText.h"
 #include "conversion/rewrite/TagRewriter.h"
+#include "tests/conversion/rewrite/RewriteTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class CheckingSink : public ByteSink {
 public:
     explicit CheckingSink(std::size_t blockSize) : block_(blockSize) {}
     std::span<char> Block() override { return block_; }
-    void Take(std::size_t size) override { Taken(block_.data(), size); }
+    void Filled(std::size_t size) override { Taken(block_.data(), size); }
 
 protected:
     ~CheckingSink() = default;
@@ -33,14 +34,7 @@ private:
     std::vector<char> block_;
 };
 
-class StringSink final : public CheckingSink {
-public:
-    using CheckingSink::CheckingSink;
-    std::string text;
-
-private:
-    void Taken(const char* data, std::size_t size) override { text.append(data, size); }
-};
+using testing::StringSink;
 
 // As small an output block as a sink may lend, so that tags and text meet its end everywhere.
 constexpr std::size_t SmallestBlock = ByteSink::MinBlockSize;
@@ -74,17 +68,7 @@ Result Rewrite(const std::string& shift, const std::vector<std::string>& blocks,
 // Every way of cutting the input into one, two or three blocks, and one-byte blocks.
 std::vector<std::vector<std::string>> Splits(const std::string& input)
 {
-    std::vector<std::vector<std::string>> splits;
-    const std::size_t n = input.size();
-    for (std::size_t i = 0; i <= n; ++i) {
-        for (std::size_t j = i; j <= n; ++j) {
-            splits.push_back({input.substr(0, i), input.substr(i, j - i), input.substr(j)});
-        }
-    }
-    std::vector<std::string> bytes;
-    for (const char c : input) bytes.emplace_back(1, c);
-    splits.push_back(bytes);
-    return splits;
+    return testing::Splits(input, 2);
 }
 
 void ExpectRewrites(const RewriteCase& c)
@@ -356,7 +340,7 @@ private:
 
 constexpr std::uint64_t LongRun = 8u << 20;
 
-void FeedRun(TagRewriter& rewriter, char byte, std::uint64_t count)
+void FeedRun(TagRewriter<>& rewriter, char byte, std::uint64_t count)
 {
     const std::string block(FileBlock, byte);
     for (std::uint64_t left = count; left > 0;) {
@@ -366,7 +350,7 @@ void FeedRun(TagRewriter& rewriter, char byte, std::uint64_t count)
     }
 }
 
-void Feed(TagRewriter& rewriter, const std::string& text)
+void Feed(TagRewriter<>& rewriter, const std::string& text)
 {
     rewriter.Feed(text.data(), text.size());
 }

@@ -1,4 +1,4 @@
-#include "conversion/retiming/RatePercent.h"
+#include "conversion/retiming/RateConversion.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
