@@ -28,7 +28,7 @@ inline const std::string TryHelp = "Try 'cuesmith-shift --help' for more informa
 // which must be one that the run's user can read.
 std::vector<std::string> WithFault(const std::string& fault, const ProgramFiles& program = BuiltProgram());
 
-// A user without special privileges: nobody, when the tests run as root.
+// A user without the privileges of root: nobody, when the tests run as root.
 inline constexpr uid_t NormalUser = 65534;
 
 class CuesmithShift : public ::testing::Test {
