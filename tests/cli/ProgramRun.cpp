@@ -1,10 +1,12 @@
 #include "tests/cli/ProgramRun.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,7 +39,62 @@ std::string ContentOf(std::FILE* file)
     return content;
 }
 
+// The copies of CopiesForEveryUser, removed with their folder.
+class ProgramCopies {
+public:
+    ProgramCopies()
+    {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "cuesmith-programs-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a folder for copies of the program: " +
+                                     std::error_code(errno, std::generic_category()).message());
+        }
+        folder_ = pattern;
+        try {
+            const fs::perms everyoneRuns = fs::perms(0755);
+            fs::permissions(folder_, everyoneRuns);
+            for (const auto& [built, copy] : {std::pair(&BuiltProgram().Program, &files_.Program),
+                                              std::pair(&BuiltProgram().FaultsLibrary, &files_.FaultsLibrary)}) {
+                *copy = folder_ / built->filename();
+                fs::copy_file(*built, *copy);
+                fs::permissions(*copy, everyoneRuns);
+            }
+        } catch (const fs::filesystem_error& failure) {
+            Remove();
+            throw std::runtime_error(std::string("cannot copy the program into a folder for every user: ") + failure.what());
+        }
+    }
+    ~ProgramCopies() { Remove(); }
+    ProgramCopies(const ProgramCopies&) = delete;
+    ProgramCopies& operator=(const ProgramCopies&) = delete;
+
+    const ProgramFiles& Files() const { return files_; }
+
+private:
+    void Remove()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+    ProgramFiles files_;
+};
+
 }  // namespace
+
+const ProgramFiles& BuiltProgram()
+{
+    static const ProgramFiles built{CUESMITH_SHIFT_PROGRAM, INJECTED_FAULTS_LIBRARY};
+    return built;
+}
+
+const ProgramFiles& CopiesForEveryUser()
+{
+    static const ProgramCopies copies;
+    return copies.Files();
+}
 
 struct StartedProgram::Files {
     File In;
@@ -50,7 +107,7 @@ StartedProgram::StartedProgram(const std::vector<std::string>& arguments, const 
     : files_(new Files{TemporaryFile(setup.Input), TemporaryFile({}), TemporaryFile({})})
 {
     std::vector<char*> argv;
-    std::string program = CUESMITH_SHIFT_PROGRAM;
+    std::string program = (setup.Program.empty() ? BuiltProgram().Program : setup.Program).string();
     argv.push_back(program.data());
     std::vector<std::string> copies = arguments;
     for (std::string& argument : copies) argv.push_back(argument.data());
@@ -102,7 +159,7 @@ ProgramResult StartedProgram::Wait()
 ProgramResult RunCuesmithShift(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
                                const std::string& input, const std::vector<std::string>& environment)
 {
-    return StartedProgram(arguments, folder, ProgramSetup{input, environment, {}}).Wait();
+    return StartedProgram(arguments, folder, ProgramSetup{input, environment, {}, {}}).Wait();
 }
 
 }  // namespace cuesmith::testing

@@ -16,14 +16,30 @@ struct ProgramResult {
     std::string Err;
 };
 
+// The program that a run starts, and the library of injected faults that a run may preload into it.
+struct ProgramFiles {
+    std::filesystem::path Program;
+    std::filesystem::path FaultsLibrary;
+};
+
+// cuesmith-shift and the faults library as built, in the build folder.
+const ProgramFiles& BuiltProgram();
+
+// Copies of the built program and faults library in a folder of their own under the system's
+// temporary folder, of mode 0755 like the copies, made at the first call and removed when the test
+// program ends. A user that a test switches to cannot start what lies in a build folder it cannot
+// reach, as in a checkout inside a folder of mode 0700. Throws std::runtime_error when it cannot copy.
+const ProgramFiles& CopiesForEveryUser();
+
 // How cuesmith-shift is started besides its arguments.
 struct ProgramSetup {
     std::string Input;                     // what standard input holds
     std::vector<std::string> Environment;  // "NAME=value", added to the environment with LC_ALL=C
     std::function<void()> InChild;         // run in the child just before the program; may _exit
+    std::filesystem::path Program;         // the program started; empty: BuiltProgram().Program
 };
 
-// The built cuesmith-shift, started in folder with SIGINT, SIGTERM and SIGHUP at their default.
+// The built cuesmith-shift (or setup.Program), started in folder with SIGINT, SIGTERM and SIGHUP at their default.
 // The destructor kills and waits for a program that was not waited for.
 class StartedProgram {
 public:

@@ -1,0 +1,46 @@
+// cuesmith-shift end to end: the dry run (-n, --dry-run), which writes nothing and shows what a
+// conversion would do. What it refuses, as a conversion would, is in CuesmithShiftRefusedOutputTest.cpp.
+#include "tests/cli/CuesmithShiftFixture.h"
+
+#include <filesystem>
+
+namespace cuesmith::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(CuesmithShift, DryRunWritesNothingAndShowsTheEffect)
+{
+    Write("in.sub", "{1}{1}25\n{500}{600}A\n{1000}{1050}B\n{2000}{2050}C\n");
+    Write("old.sub", "old");
+    fs::create_directories(folder_ / "out");
+    const std::string report = "in.sub: 6 tags would be rewritten\n"
+                               "  first line: {500}{600} -> {480}{575}\n"
+                               "  last line:  {2000}{2050} -> {1918}{1966}\n";
+    const struct {
+        Arguments arguments;
+        std::string input;
+        std::string report;
+    } cases[] = {
+        {{"-n", "--rates", "25", "23.976", "in.sub", "new.sub"}, {}, report},
+        {{"--dry-run", "-f", "--rates", "25", "23.976", "in.sub", "old.sub"}, {}, report},
+        {{"-n", "--from", "1000", "--until", "1000", "-4.096%", "-d", "out", "in.sub"}, {},
+         "in.sub: 2 tags would be rewritten\n"
+         "  first line: {1000}{1050} -> {959}{1007}\n"
+         "  last line:  {1000}{1050} -> {959}{1007}\n"},
+        {{"-n", "25", "-", "-"}, "no tags\n", "standard input: 0 tags would be rewritten\n"},
+    };
+    const auto before = Tree();
+    ASSERT_EQ(Entries(""), (std::set<std::string>{"in.sub", "old.sub", "out"}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ProgramResult result = Run(c.arguments, c.input);
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_EQ(result.Out, c.report);
+        EXPECT_EQ(result.Err, "");
+        EXPECT_EQ(Tree(), before);
+    }
+}
+
+}  // namespace
+}  // namespace cuesmith::testing
