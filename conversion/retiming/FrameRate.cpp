@@ -58,6 +58,11 @@ long double FrameRate::Value() const
     return static_cast<long double>(Numerator) / static_cast<long double>(Denominator);
 }
 
+bool IsHeaderRate(const FrameRate& rate)
+{
+    return UInt128{rate.Numerator} <= UInt128{MaxHeaderRate} * rate.Denominator;
+}
+
 bool IsFractionText(const std::string& text)
 {
     return text.find('/') != std::string::npos;

@@ -17,6 +17,11 @@ struct FrameRate {
     friend bool operator==(const FrameRate&, const FrameRate&) = default;
 };
 
+// Whether a frame-rate header line can hold the rate: up to 1000 frames a second, which covers the
+// 119.88 and 120 of high-frame-rate films.
+inline constexpr std::uint64_t MaxHeaderRate = 1000;
+bool IsHeaderRate(const FrameRate& rate);
+
 // Whether a rate text is written as a fraction ("24000/1001"), not as a decimal text.
 bool IsFractionText(const std::string& text);
 

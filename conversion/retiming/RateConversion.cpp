@@ -30,6 +30,12 @@ long double ExactPercent(const FrameRate& in, const FrameRate& out)
     return outScaled >= inScaled ? percent : -percent;
 }
 
+// A rate that a header line could not read back.
+[[noreturn]] void RefuseAboveHeaderRates(const std::string& rate)
+{
+    throw EConvertError("'" + rate + "' is above " + std::to_string(MaxHeaderRate) + " frames a second");
+}
+
 }  // namespace
 
 RateConversion::RateConversion(std::string percentText, std::optional<FrameMapping> mapping, std::string headerRateText,
@@ -62,10 +68,12 @@ RateConversion RateConversion::OfRates(const std::string& in, const std::string&
         for (const std::string* rate : {&in, &out}) {
             if (!(StrToFloat(*rate) > 0)) throw EConvertError("'" + *rate + "' is not a frame rate above zero");
         }
+        if (StrToFloat(out) > MaxHeaderRate) RefuseAboveHeaderRates(out);
         return conversion;
     }
     const FrameRate inRate = ReadFrameRate(in, FormatSettings.DecimalSeparator);
     const FrameRate outRate = ReadFrameRate(out, FormatSettings.DecimalSeparator);
+    if (!IsHeaderRate(outRate)) RefuseAboveHeaderRates(out);
     return RateConversion(FloatToStr(ExactPercent(inRate, outRate)) + "%", FrameMapping::Scale(inRate, outRate),
                           FloatToStr(outRate.Value(), '.'), inRate.Value());
 }

@@ -1,7 +1,6 @@
 #include "conversion/rewrite/FrameRateHeader.h"
 
 #include "conversion/numbers/Digits.h"
-#include "conversion/retiming/ExactQuotient.h"
 #include "conversion/rewrite/TextMarks.h"
 #include "runtime/Exceptions.h"
 
@@ -9,11 +8,14 @@ namespace cuesmith {
 
 namespace {
 
-// Between 3 and 100, both excluded.
-bool IsHeaderRate(const FrameRate& rate)
+bool IsSpace(char byte)
 {
-    const UInt128 numerator = rate.Numerator;
-    return numerator > UInt128{3} * rate.Denominator && numerator < UInt128{100} * rate.Denominator;
+    return byte == ' ' || byte == '\t';
+}
+
+bool IsLineEnd(char byte)
+{
+    return byte == '\r' || byte == '\n';
 }
 
 }  // namespace
@@ -27,7 +29,8 @@ std::size_t FrameRateHeader::Feed(const char* data, std::size_t size)
             break;
         }
         if (!Take(data[taken])) {
-            verdict_ = Verdict::NotHeader;
+            // Only the byte after a lone CR decides a header without being taken.
+            if (verdict_ == Verdict::Undecided) verdict_ = Verdict::NotHeader;
             break;
         }
         ++taken;
@@ -38,7 +41,8 @@ std::size_t FrameRateHeader::Feed(const char* data, std::size_t size)
 void FrameRateHeader::Finish()
 {
     if (verdict_ != Verdict::Undecided) return;
-    verdict_ = stage_ == Stage::Rate && ReadRate() ? Verdict::Header : Verdict::NotHeader;
+    const bool rateRead = stage_ == Stage::CarriageReturn || ((stage_ == Stage::Rate || stage_ == Stage::AfterRate) && ReadRate());
+    verdict_ = rateRead ? Verdict::Header : Verdict::NotHeader;
 }
 
 bool FrameRateHeader::Take(char byte)
@@ -50,15 +54,14 @@ bool FrameRateHeader::Take(char byte)
             stage_ = Stage::Mark;
             return true;
         }
-        [[fallthrough]];
-    case Stage::Open:
-        if (byte != '{') return false;
-        stage_ = Stage::FirstBody;
-        return true;
+        stage_ = Stage::Blank;
+        return TakeBlank(byte);
     case Stage::Mark:
         if (byte != Utf8ByteOrderMark[markSize_]) return false;
-        if (++markSize_ == Utf8ByteOrderMark.size()) stage_ = Stage::Open;
+        if (++markSize_ == Utf8ByteOrderMark.size()) stage_ = Stage::Blank;
         return true;
+    case Stage::Blank:
+        return TakeBlank(byte);
     case Stage::FirstBody:
         return TakeBodyByte(first_, byte, Stage::SecondOpen);
     case Stage::SecondOpen:
@@ -66,31 +69,56 @@ bool FrameRateHeader::Take(char byte)
         stage_ = Stage::SecondBody;
         return true;
     case Stage::SecondBody:
-        return TakeBodyByte(second_, byte, Stage::Rate);
-    case Stage::Rate:
+        return TakeBodyByte(second_, byte, Stage::BeforeRate);
+    case Stage::BeforeRate:
+        if (IsSpace(byte)) return TakeSpace(beforeRate_, byte);
+        if (!IsDigit(byte)) return false;
+        stage_ = Stage::Rate;
         return TakeRateByte(byte);
+    case Stage::Rate:
+        if (IsSpace(byte)) {
+            stage_ = Stage::AfterRate;
+            return TakeSpace(afterRate_, byte);
+        }
+        if (IsLineEnd(byte)) return EndLine(byte);
+        return TakeRateByte(byte);
+    case Stage::AfterRate:
+        if (IsSpace(byte)) return TakeSpace(afterRate_, byte);
+        return IsLineEnd(byte) && EndLine(byte);
     case Stage::CarriageReturn:
+        // A lone CR ends the line too; the byte after it is the next line's.
+        verdict_ = Verdict::Header;
         if (byte != '\n') return false;
         lineEnd_ += byte;
-        verdict_ = Verdict::Header;
         return true;
     }
     return false;
 }
 
-bool FrameRateHeader::TakeRateByte(char byte)
+bool FrameRateHeader::TakeBlank(char byte)
 {
-    if (byte == '\r' || byte == '\n') {
-        if (!ReadRate()) return false;
-        lineEnd_ += byte;
-        // Only the LF that follows completes a CR line end.
-        if (byte == '\r') stage_ = Stage::CarriageReturn;
-        else verdict_ = Verdict::Header;
+    if (byte == '{' && !lineStarted_) {
+        stage_ = Stage::FirstBody;
         return true;
     }
-    const bool digit = IsDigit(byte);
-    const bool point = byte == '.' && !rateText_.empty() && rateText_.find('.') == std::string::npos;
-    if ((!digit && !point) || rateText_.size() == MaxRateTextSize) return false;
+    if (!IsSpace(byte) && !IsLineEnd(byte)) return false;
+    if (blank_.size() == MaxBlankSize) return false;
+    lineStarted_ = IsSpace(byte);
+    blank_ += byte;
+    return true;
+}
+
+bool FrameRateHeader::TakeSpace(std::string& spaces, char byte)
+{
+    if (spaces.size() == MaxBlankSize) return false;
+    spaces += byte;
+    return true;
+}
+
+bool FrameRateHeader::TakeRateByte(char byte)
+{
+    const bool separator = (byte == '.' || byte == ',') && rateText_.find_first_of(".,") == std::string::npos;
+    if ((!IsDigit(byte) && !separator) || rateText_.size() == MaxRateTextSize) return false;
     rateText_ += byte;
     return true;
 }
@@ -104,11 +132,21 @@ bool FrameRateHeader::TakeBodyByte(IntegerTextScanner& body, char byte, Stage ne
     return true;
 }
 
+bool FrameRateHeader::EndLine(char byte)
+{
+    if (!ReadRate()) return false;
+    lineEnd_ += byte;
+    if (byte == '\r') stage_ = Stage::CarriageReturn;
+    else verdict_ = Verdict::Header;
+    return true;
+}
+
 bool FrameRateHeader::ReadRate()
 {
-    if (rateText_.empty()) return false;
+    std::string text = rateText_;
+    for (char& byte : text) byte = byte == ',' ? '.' : byte;
     try {
-        rate_ = ReadFrameRate(rateText_, '.');
+        rate_ = ReadFrameRate(text, '.');
     } catch (const EConvertError&) {
         return false;  // zero, or more digits than 64 bits hold: outside the range either way
     }

@@ -114,8 +114,11 @@ TEST(ShiftPlan, UsageErrorsOfTheShiftAndTheRates)
         {{"--rates", "25", "24000/0"}, "--rates: '24000/0' is not a frame rate above zero"},
         {{"--rates", "0", "24000/1001"}, "--rates: '0' is not a frame rate above zero"},
         {{"--rates", "25/1", "abc"}, "--rates: 'abc' is not a frame rate"},
-        {{"--rates", "1/18446744073709551615", "18446744073709551615/1"},
-         "--rates: 1/18446744073709551615 and 18446744073709551615/1 are too precise for an exact conversion"},
+        {{"--rates", "1/18446744073709551615", "1000/1"},
+         "--rates: 1/18446744073709551615 and 1000/1 are too precise for an exact conversion"},
+        // A header line could not read OUT back.
+        {{"--rates", "24", "1000.5"}, "--rates: '1000.5' is above 1000 frames a second"},
+        {{"--rates", "24", "120001/120"}, "--rates: '120001/120' is above 1000 frames a second"},
         {{"1e3"}, "'1e3' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)"},
         {{"1.5"}, "'1.5' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)"},
     };
