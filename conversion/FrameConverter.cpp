@@ -1,6 +1,7 @@
 #include "conversion/FrameConverter.h"
 
 #include "conversion/BlockWriter.h"
+#include "conversion/TextReader.h"
 #include "conversion/output/FileDescriptor.h"
 #include "conversion/output/PosixFile.h"
 #include "conversion/output/SafeOutputFile.h"
@@ -10,6 +11,7 @@
 #include "conversion/rewrite/FrameRateHeader.h"
 #include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TagRewriter.h"
+#include "conversion/rewrite/Utf16Text.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 
@@ -51,37 +53,43 @@ FrameConverter::FrameConverter() : inputBlock_(new char[BlockSize]), outputBlock
 
 ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun)
 {
+    TextReader reader(input, {inputBlock_.get(), BlockSize});
+    std::optional<Utf16Sink> wideSink;
+    if (reader.Utf16() != nullptr) wideSink.emplace(sink, *reader.Utf16(), reader.Mark());
+    ByteSink& textSink = wideSink ? static_cast<ByteSink&>(*wideSink) : sink;
+
     // The first line is decided before anything is rewritten: its rate may be the one that the
     // plan's times need.
     FrameRateHeader header;
-    std::size_t size = 0;
+    std::span<const char> text;
     std::size_t taken = 0;
     while (header.GetVerdict() == FrameRateHeader::Verdict::Undecided) {
-        size = ReadBlock(input, inputBlock_.get(), BlockSize);
-        if (size == 0) {
+        text = reader.Next();
+        if (text.empty()) {
             header.Finish();
             taken = 0;
             break;
         }
-        taken = header.Feed(inputBlock_.get(), size);
+        taken = header.Feed(text.data(), text.size());
     }
     ConversionResult result;
     if (header.GetVerdict() == FrameRateHeader::Verdict::Header) result.Header = HeaderLine{header.RateText(), header.Rate()};
     const Retiming retiming = plan.Resolve(result.Header ? &result.Header->Rate : nullptr);
 
     const auto rewrite = [&](auto& lines) {
-        TagRewriter rewriter(retiming.Mapping, sink, lines);
+        TagRewriter rewriter(retiming.Mapping, textSink, lines);
         header.WriteKept([&rewriter](const char* data, std::size_t length) { rewriter.Keep(data, length); },
                          result.Header && retiming.HeaderRateText ? &*retiming.HeaderRateText : nullptr);
         header.ReplayRest([&rewriter](const char* data, std::size_t length) { rewriter.Feed(data, length); });
-        rewriter.Feed(inputBlock_.get() + taken, size - taken);
+        rewriter.Feed(text.data() + taken, text.size() - taken);
         while (!rewriter.Ended()) {
-            size = ReadBlock(input, inputBlock_.get(), BlockSize);
-            if (size == 0) break;
-            rewriter.Feed(inputBlock_.get(), size);
+            text = reader.Next();
+            if (text.empty()) break;
+            rewriter.Feed(text.data(), text.size());
         }
         rewriter.Finish();
         result.Counts = rewriter.Counts();
+        if (wideSink) wideSink->Finish(rewriter.Ended() ? std::nullopt : reader.Utf16()->LoneByte());
     };
     // Lines are followed only for a range, which re-times some of them, and for a dry run's report.
     if (retiming.Range || dryRun) {

@@ -4,8 +4,10 @@
 #include "conversion/retiming/FrameOrTime.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "conversion/retiming/ShiftRule.h"
+#include "conversion/retiming/TimeText.h"
 #include "runtime/Exceptions.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/Utf16Encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,38 @@ TEST_F(RetimeFiles, ExactMappingOutOfRangeFailsAndKeepsTheOldOutput)
     WriteFile(out, "old");
     EXPECT_THROW(Retimed("{1}\n{2147483647}\n", RetimePlan(FrameMapping::Offset(INT64_MAX))), EIntOverflow);
     EXPECT_EQ(ReadFile(out), "old");
+}
+
+// Every kind of re-timing of a UTF-16 file gives the conversion of its text in UTF-8, encoded back.
+TEST_F(RetimeFiles, Utf16FileIsConvertedAsItsUtf8TextIs)
+{
+    const std::string utf8 = "\r\n{1}{1}25\r\n{1000}{1050}H\xC3\xA9llo {y:i}\xE4\xB8\xAD\r\n{2000}{2050}\xF0\x9F\x98\x80\r\n";
+    RetimePlan rates(ShiftRule("-4.096%"));
+    rates.HeaderRateText = "23.976";
+    RetimePlan part(ShiftRule("25"));
+    part.From = FrameOrTime::Read("1500");
+    const RetimePlan plans[] = {
+        RetimePlan(ShiftRule("25")),
+        RetimePlan(ShiftRule("-5%")),
+        rates,
+        RetimePlan(*ReadTime("1.5s")),  // frames at the header's rate
+        RetimePlan(SyncPoints{*FrameOrTime::Read("0:40"), *FrameOrTime::Read("0:38.36"), *FrameOrTime::Read("1:20"),
+                              *FrameOrTime::Read("1:16.72")}),
+        part,
+    };
+    for (const RetimePlan& plan : plans) {
+        Retimed(utf8, plan);
+        const std::string expected = ReadFile(out);
+        ASSERT_NE(expected, utf8);
+        for (const bool bigEndian : {false, true}) {
+            SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+            const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+            const ConversionResult result = Retimed(mark + testing::Utf16Of(utf8, bigEndian), plan);
+            EXPECT_EQ(ReadFile(out), mark + testing::Utf16Of(expected, bigEndian));
+            ASSERT_TRUE(result.Header);
+            EXPECT_EQ(result.Header->RateText, "25");
+        }
+    }
 }
 
 }  // namespace
