@@ -102,6 +102,27 @@ TEST_F(MakeOutput, TheHeaderLineTakesTheOutputRateOfARateConversionOnly)
     EXPECT_EQ(Reports().count("Output-file successfully created."), 3);
 }
 
+// A UTF-16 file, as Notepad writes "Unicode", is re-timed with its header line like any other.
+TEST_F(MakeOutput, AUtf16FileIsRetimedWithItsHeaderLine)
+{
+    const auto utf16 = [](const QString& text) {
+        QByteArray bytes("\xFF\xFE");
+        for (const QChar unit : text) {
+            bytes += static_cast<char>(unit.unicode() & 0xFF);
+            bytes += static_cast<char>(unit.unicode() >> 8);
+        }
+        return bytes;
+    };
+    home.Write("Documents/subs/unicode.txt", utf16(QString::fromUtf8("{1}{1}25\r\n{1000}{1050}H\xC3\xA9llo\r\n")));
+    window->FileListBoxInput->Update();
+    ClickEntry(*window->FileListBoxInput, "unicode.txt");
+    Type(*window->EditInFrame, "25");
+    Type(*window->EditOutFrame, "23.976");
+    Press();
+    EXPECT_EQ(home.Read("Documents/subs/Output.txt"), utf16(QString::fromUtf8("{1}{1}23.976\r\n{959}{1007}H\xC3\xA9llo\r\n")));
+    EXPECT_EQ(Reports(), QStringList{"Output-file successfully created."});
+}
+
 TEST_F(MakeOutput, WithoutAnInputFileNothingIsMade)
 {
     const struct {
