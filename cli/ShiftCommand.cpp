@@ -1,5 +1,6 @@
 #include "cli/ShiftCommand.h"
 
+#include "cli/ConversionReport.h"
 #include "cli/ProgramTexts.h"
 #include "cli/ShiftPlan.h"
 #include "cli/TextOutput.h"
@@ -35,25 +36,6 @@ int Print(TextOutput& out, TextOutput& err, const std::string& text)
     if (out.Write(text)) return ExitConverted;
     Report(err, "standard output", "write error");
     return ExitSomeFailed;
-}
-
-// Whether the rate of a header line differs from the input rate by more than 0.01 %.
-bool HeaderDisagrees(const FrameRate& header, long double inputRate)
-{
-    const long double headerRate = header.Value();
-    const long double difference = headerRate > inputRate ? headerRate - inputRate : inputRate - headerRate;
-    return difference > inputRate / 10000;
-}
-
-std::string DryRunReport(const std::string& name, const ConversionResult& result)
-{
-    std::string report = name + ": " + std::to_string(result.Counts.Rewritten) + " tags would be rewritten\n";
-    const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
-        if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
-    };
-    show("  first line: ", result.FirstChange);
-    show("  last line:  ", result.LastChange);
-    return report;
 }
 
 bool IsFolder(const std::string& path)
@@ -110,14 +92,14 @@ public:
         try {
             if (file && !line_.DryRun) {
                 PreparedOutput prepared = converter_.Prepare(InputOf(input), *file, shift_.Plan);
-                WarnOfHeader(name, prepared.Result);
+                Warn(name, prepared.Result);
                 outputs_.Add(std::move(prepared.File), [this, name, output, counts = prepared.Result.Counts](const auto& outcome) {
                     ReportCommitted(name, output, counts, outcome);
                 });
             } else {
                 const FrameOutput target = line_.DryRun ? FrameOutput(DryRunOutput{file}) : FrameOutput(OutputStream{1});
                 const ConversionResult result = converter_.Retime(InputOf(input), target, shift_.Plan);
-                WarnOfHeader(name, result);
+                Warn(name, result);
                 ReportConverted(name, result.Counts);
                 if (line_.DryRun) out_.Write(DryRunReport(name, result));
             }
@@ -144,11 +126,19 @@ public:
     }
 
 private:
-    void WarnOfHeader(const std::string& name, const ConversionResult& result)
+    void Warn(const std::string& name, const ConversionResult& result)
     {
-        if (shift_.Rates && result.Header && HeaderDisagrees(result.Header->Rate, shift_.Rates->InputRate())) {
-            Report(err_, name, "its header says " + result.Header->RateText + " frames a second, not " + line_.Rates->In);
+        if (result.Header) {
+            const auto says = "its header says " + result.Header->RateText + " frames a second, not ";
+            if (shift_.Rates && HeaderDisagrees(result.Header->Rate, shift_.Rates->InputRate())) {
+                Report(err_, name, says + line_.Rates->In);
+            }
+            // --fps is used only where a time needs it.
+            if (line_.Fps && shift_.Plan.NeedsRate() && HeaderDisagrees(result.Header->Rate, line_.Fps->Value())) {
+                Report(err_, name, says + "the --fps " + RateText(*line_.Fps) + " used");
+            }
         }
+        for (const std::string& warning : WarningsOf(result)) Report(err_, name, warning);
     }
 
     void ReportCommitted(const std::string& name, const std::string& output, const TagCounts& counts,

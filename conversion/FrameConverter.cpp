@@ -11,10 +11,12 @@
 #include "conversion/rewrite/FrameRateHeader.h"
 #include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TagRewriter.h"
+#include "conversion/rewrite/TextMarks.h"
 #include "conversion/rewrite/Utf16Text.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 
@@ -45,6 +47,25 @@ struct OpenedInput {
     FileDescriptor owned;
     int descriptor = -1;
     struct stat status {};
+};
+
+// Counts the lines of a text that hold more than a line end.
+class LinesWithText {
+public:
+    void Feed(std::span<const char> text)
+    {
+        for (const char byte : text) {
+            const bool lineEnd = byte == '\n' || byte == '\r';
+            if (lineEnd && inText_) ++lines_;
+            inText_ = !lineEnd;
+        }
+    }
+
+    std::uint64_t Finish() const { return lines_ + (inText_ ? 1 : 0); }
+
+private:
+    std::uint64_t lines_ = 0;
+    bool inText_ = false;
 };
 
 }  // namespace
@@ -89,6 +110,15 @@ ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const Retime
         }
         rewriter.Finish();
         result.Counts = rewriter.Counts();
+        result.Findings = rewriter.Findings();
+        if (rewriter.Ended()) {
+            // What a byte 26 cut off is read to be counted, not copied.
+            LinesWithText after;
+            const auto* end = static_cast<const char*>(std::memchr(text.data(), EndOfInput, text.size()));
+            after.Feed(text.subspan(static_cast<std::size_t>(end + 1 - text.data())));
+            for (text = reader.Next(); !text.empty(); text = reader.Next()) after.Feed(text);
+            result.LinesNotCopied = after.Finish();
+        }
         if (wideSink) wideSink->Finish(rewriter.Ended() ? std::nullopt : reader.Utf16()->LoneByte());
     };
     // Lines are followed only for a range, which re-times some of them, and for a dry run's report.

@@ -6,6 +6,7 @@
 #include "conversion/rewrite/TagRewriter.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct HeaderLine {
 // What a conversion found besides the bytes it wrote.
 struct ConversionResult {
     TagCounts Counts;
+    TextFindings Findings;
+    // Of a text ended by a byte 26: the lines after it that hold more than a line end, not copied.
+    std::uint64_t LinesNotCopied = 0;
     // The input's frame-rate header line, when it has one.
     std::optional<HeaderLine> Header;
     // Of a dry run: the leading tags of the first and of the last subtitle line re-timed.

@@ -89,6 +89,34 @@ bool IntegerTextScanner::Feed(char byte)
     return false;
 }
 
+bool IntegerTextScanner::RefusedAsOutOfRange(char byte) const
+{
+    switch (stage_) {
+    case Stage::Signed:
+    case Stage::FirstZero:
+    case Stage::Decimal:
+        return DigitValue(byte, 10) >= 0;
+    case Stage::HexPrefix:
+    case Stage::Hex:
+        return DigitValue(byte, 16) >= 0;
+    case Stage::Spaces:
+        break;
+    }
+    return false;
+}
+
+bool IntegerTextScanner::Spells(std::string_view text) const
+{
+    if (spaces_ + headSize_ + zeros_ + digitCount_ != text.size()) return false;
+    std::string_view rest = text;
+    bool same = true;
+    Replay([&](const char* data, std::size_t size) {
+        same = same && rest.substr(0, size) == std::string_view(data, size);
+        rest.remove_prefix(size);
+    });
+    return same;
+}
+
 std::optional<std::int32_t> IntegerTextScanner::Value() const
 {
     switch (stage_) {

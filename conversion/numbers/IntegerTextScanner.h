@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace cuesmith {
 
@@ -25,6 +26,13 @@ public:
 
     // The value of the bytes taken so far, or nothing when they are not a whole integer text.
     std::optional<std::int32_t> Value() const;
+
+    // Whether Feed refused the byte because it is a digit that takes the number out of the 32-bit
+    // range, rather than a byte that no integer text has there.
+    bool RefusedAsOutOfRange(char byte) const;
+
+    // Whether the bytes taken so far are exactly text: "7" spells "7"; "007", "+7" and " 7" do not.
+    bool Spells(std::string_view text) const;
 
     // Calls sink(const char* data, std::size_t size) one or more times with the bytes taken so far.
     template <class Sink>

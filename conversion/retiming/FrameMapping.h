@@ -36,6 +36,13 @@ public:
         return std::get<LinearMap>(form_).Apply(frame);
     }
 
+    // As ShiftRule::FramesWithoutWrap for a shift rule; every frame for the exact forms.
+    ShiftRule::Frames FramesWithoutWrap() const
+    {
+        if (const auto* rule = std::get_if<ShiftRule>(&form_)) return rule->FramesWithoutWrap();
+        return {};
+    }
+
 private:
     // f -> To + (f - From) * (-1 if Negative) * Numerator / Denominator
     struct LinearMap {

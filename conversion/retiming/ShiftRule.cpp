@@ -30,6 +30,13 @@ ShiftRule::ShiftRule(const std::string& shiftText)
     }
 }
 
+ShiftRule::Frames ShiftRule::FramesWithoutWrap() const
+{
+    if (form_ != Form::Offset) return {};
+    if (offset_ >= 0) return {INT32_MIN, static_cast<std::int32_t>(INT32_MAX - offset_)};
+    return {static_cast<std::int32_t>(INT32_MIN - offset_), INT32_MAX};
+}
+
 void ShiftRule::ThrowOutOfRange(long double product)
 {
     if (!std::isfinite(product)) throw EOverflow();

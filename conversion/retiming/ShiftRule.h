@@ -19,6 +19,14 @@ public:
 
     bool IsValid() const { return form_ != Form::Invalid; }
 
+    // The frames from First to Last, both included, whose new number does not wrap around: all of
+    // them but those that an offset's 32-bit sum takes past either end.   "100" -> INT32_MIN .. INT32_MAX - 100
+    struct Frames {
+        std::int32_t First = INT32_MIN;
+        std::int32_t Last = INT32_MAX;
+    };
+    Frames FramesWithoutWrap() const;
+
     // The new frame number, or nothing when the rule leaves the frame as it stands (an invalid
     // rule leaves every frame). An offset sum wraps around in 32 bits; a percentage product is
     // rounded to the nearest integer, ties to even, and throws EOverflow when it leaves the

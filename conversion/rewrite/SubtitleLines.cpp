@@ -61,6 +61,7 @@ bool SubtitleLines::IsToBeRetimed(std::int32_t frame)
         lineRetimed_ = range_ == nullptr || range_->Contains(frame);
         if (lineRetimed_ && recordChanges_) {
             showing_ = true;
+            shownChanged_ = false;
             shown_ = {};
         }
     }
@@ -73,9 +74,10 @@ void SubtitleLines::BeforePiece(const char* data, std::size_t size)
     if (showing_) AppendShown(shown_.Before, data, size);
 }
 
-void SubtitleLines::Retimed(std::int64_t frame)
+void SubtitleLines::Retimed(std::int64_t frame, bool changed)
 {
     if (!showing_) return;
+    shownChanged_ = shownChanged_ || changed;
     char tag[24] = "{";
     char* end = std::to_chars(tag + 1, tag + sizeof tag - 1, frame).ptr;
     *end++ = '}';
@@ -103,6 +105,7 @@ void SubtitleLines::EndShownLine()
 {
     if (!showing_) return;
     showing_ = false;
+    if (!shownChanged_) return;
     if (!first_) first_ = shown_;
     last_ = shown_;
 }

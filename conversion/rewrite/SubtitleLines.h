@@ -16,7 +16,7 @@ struct LineChange {
 };
 
 // Follows the lines of a rewrite for what needs them: a range, which re-times only the subtitle lines
-// that start in it, and a dry run, which shows the first and the last line re-timed. A subtitle line
+// that start in it, and a dry run, which shows the first and the last line whose tags changed. A subtitle line
 // is a line (after a LF, or at the start of the rewritten input) that begins with a tag whose body is
 // an integer text; that body is its start frame. Fed by TagRewriter with what it copies and decides,
 // in constant memory: each side of a shown line keeps at most MaxShownSize bytes.
@@ -25,8 +25,9 @@ struct LineChange {
 class SubtitleLines {
 public:
     static constexpr std::size_t MaxShownSize = 64;
+    static constexpr bool FollowsChanges = true;
 
-    // range: null to re-time every numeric tag; recordChanges: keep the first and last line re-timed.
+    // range: null to re-time every numeric tag; recordChanges: keep the first and last line changed.
     SubtitleLines(const FrameRange* range, bool recordChanges);
 
     // Bytes copied between tags.
@@ -38,9 +39,10 @@ public:
     // Whether the numeric tag just closed, with this frame, is to be re-timed.
     bool IsToBeRetimed(std::int32_t frame);
 
-    // The numeric tag just closed was re-timed: its bytes, given in pieces, and its new number.
+    // The numeric tag just closed was re-timed: its bytes, given in pieces, its new number, and
+    // whether that changed its text.
     void BeforePiece(const char* data, std::size_t size);
-    void Retimed(std::int64_t frame);
+    void Retimed(std::int64_t frame, bool changed);
 
     // Bytes of a tag's body copied as they are, after it stopped being a number.
     void KeptBody(const char* begin, const char* end);
@@ -64,6 +66,7 @@ private:
     bool lineRetimed_ = false;
     // The leading tags of a re-timed line are being shown.
     bool showing_ = false;
+    bool shownChanged_ = false;
     LineChange shown_;
     std::optional<LineChange> first_;
     std::optional<LineChange> last_;

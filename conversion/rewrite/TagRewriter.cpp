@@ -25,22 +25,52 @@ std::uint64_t LittleEndianWord(const char* data)
     return word;
 }
 
+// Whether the first size bytes, at most seven, at a and b are the same; both have eight to read.
+bool SameShortText(const char* a, const char* b, std::size_t size)
+{
+    const std::uint64_t mask = (std::uint64_t{1} << (8 * size)) - 1;
+    return ((LittleEndianWord(a) ^ LittleEndianWord(b)) & mask) == 0;
+}
+
 }  // namespace
 
 template <class Lines>
 TagRewriter<Lines>::TagRewriter(const FrameMapping& mapping, ByteSink& sink, Lines& lines)
-    : mapping_(mapping), sink_(sink), lines_(lines), block_(sink.Block())
+    : mapping_(mapping), withoutWrap_(mapping.FramesWithoutWrap()), sink_(sink), lines_(lines), block_(sink.Block())
 {
+}
+
+template <class Lines>
+void TagRewriter<Lines>::Keep(const char* data, std::size_t size)
+{
+    Write(data, size);
+    Passed(data, data + size);
+}
+
+template <class Lines>
+void TagRewriter<Lines>::Passed(const char* begin, const char* end)
+{
+    lineCounter_.Passed(begin, end);
+    if (begin != end) lastByte_ = end[-1];
+}
+
+template <class Lines>
+bool TagRewriter<Lines>::BeginsLine(const char* open) const
+{
+    const char before = open == fed_ ? lastByte_ : open[-1];
+    return before == '\n' || before == '\r';
 }
 
 template <class Lines>
 void TagRewriter<Lines>::Feed(const char* data, std::size_t size)
 {
     if (ended_ || size == 0) return;
+    fed_ = data;
     const char* end = data + size;
     if (const void* stop = std::memchr(data, EndOfInput, size)) {
         end = static_cast<const char*>(stop);
         ended_ = true;
+        findings_.EndOfInputLine = lineCounter_.LineAt(data, end);
     }
     const char* next = data;
     while (next != end) {
@@ -56,6 +86,7 @@ void TagRewriter<Lines>::Feed(const char* data, std::size_t size)
             break;
         }
     }
+    Passed(data, end);
 }
 
 template <class Lines>
@@ -76,6 +107,7 @@ const char* TagRewriter<Lines>::CopyText(const char* begin, const char* end)
         next = RewritePlainTag(open + 1, end);
         if (next == nullptr) {
             // The "{" itself is written once the body is decided.
+            tagBeganLine_ = BeginsLine(open);
             scanner_.Reset();
             state_ = State::Body;
             return open + 1;
@@ -107,9 +139,19 @@ const char* TagRewriter<Lines>::RewritePlainTag(const char* body, const char* en
     const char* const close = body + digits;
     const char* const tag = body - 1;
     const auto size = static_cast<std::size_t>(close + 1 - tag);
+    ++counts_.FrameNumbers;
     if (const auto shifted = NewFrame(frame)) {
         lines_.BeforePiece(tag, size);
-        WriteShiftedTag(*shifted);
+        const std::string_view written = WriteShiftedTag(*shifted);
+        bool changed = true;
+        if constexpr (Lines::FollowsChanges) {
+            // The block has room for the longest tag, so eight bytes of the new digits can be read too.
+            const auto length = static_cast<std::size_t>(digits);
+            changed = written.size() != length || !SameShortText(written.data(), body, length);
+        }
+        Retimed(frame, *shifted, changed);
+        // A frame that was before 0 already is the file's own: only a move there is told.
+        if (*shifted < 0 && BeginsLine(tag)) StartMovedBeforeZero(close);
     } else {
         Write(tag, size);
         ++counts_.Unchanged;
@@ -123,12 +165,13 @@ const char* TagRewriter<Lines>::ScanBody(const char* begin, const char* end)
 {
     for (const char* next = begin; next != end; ++next) {
         if (*next == '}') {
-            CloseTag();
+            CloseTag(next);
             state_ = State::Text;
             return next + 1;
         }
         if (!scanner_.Feed(*next)) {
             // The body can no longer be a number: give back what was taken and copy on to the "}".
+            beyondRange_ = scanner_.RefusedAsOutOfRange(*next);
             WriteOpenedTag();
             state_ = State::NotANumber;
             return next;
@@ -144,7 +187,13 @@ const char* TagRewriter<Lines>::CopyNotANumber(const char* begin, const char* en
     const char* const copied = close == nullptr ? end : close + 1;
     Write(begin, static_cast<std::size_t>(copied - begin));
     lines_.KeptBody(begin, copied);
+    if (beyondRange_) {
+        const char* const digitsEnd = close == nullptr ? end : close;
+        beyondRange_ = std::all_of(begin, digitsEnd, [this](char byte) { return scanner_.RefusedAsOutOfRange(byte); });
+    }
     if (close == nullptr) return end;
+    if (beyondRange_) ++counts_.BeyondRange;
+    beyondRange_ = false;
     ++counts_.Unchanged;
     lines_.TagKept();
     state_ = State::Text;
@@ -152,14 +201,17 @@ const char* TagRewriter<Lines>::CopyNotANumber(const char* begin, const char* en
 }
 
 template <class Lines>
-void TagRewriter<Lines>::CloseTag()
+void TagRewriter<Lines>::CloseTag(const char* close)
 {
     const auto frame = scanner_.Value();
+    if (frame) ++counts_.FrameNumbers;
     if (const auto shifted = frame ? NewFrame(*frame) : std::nullopt) {
         lines_.BeforePiece("{", 1);
         scanner_.Replay([this](const char* data, std::size_t size) { lines_.BeforePiece(data, size); });
         lines_.BeforePiece("}", 1);
-        WriteShiftedTag(*shifted);
+        const std::string_view written = WriteShiftedTag(*shifted);
+        Retimed(*frame, *shifted, !Lines::FollowsChanges || !scanner_.Spells(written));
+        if (*shifted < 0 && *frame >= 0 && tagBeganLine_) StartMovedBeforeZero(close);
         return;
     }
     WriteOpenedTag();
@@ -169,18 +221,33 @@ void TagRewriter<Lines>::CloseTag()
 }
 
 template <class Lines>
-void TagRewriter<Lines>::WriteShiftedTag(std::int64_t shifted)
+std::string_view TagRewriter<Lines>::WriteShiftedTag(std::int64_t shifted)
 {
     if (block_.size() - filled_ < ByteSink::MinBlockSize) Flush();
-    char* out = block_.data() + filled_;
-    *out++ = '{';
+    char* const digits = block_.data() + filled_ + 1;
+    digits[-1] = '{';
     // Frame numbers are small and positive: their digits come from 32-bit divisions, which are cheaper.
-    out = shifted >= 0 && shifted <= UINT32_MAX ? std::to_chars(out, out + 10, static_cast<std::uint32_t>(shifted)).ptr
-                                                : std::to_chars(out, out + ByteSink::MinBlockSize - 2, shifted).ptr;
-    *out++ = '}';
-    filled_ = static_cast<std::size_t>(out - block_.data());
+    char* const end = shifted >= 0 && shifted <= UINT32_MAX
+                          ? std::to_chars(digits, digits + 10, static_cast<std::uint32_t>(shifted)).ptr
+                          : std::to_chars(digits, digits + ByteSink::MinBlockSize - 2, shifted).ptr;
+    *end = '}';
+    filled_ = static_cast<std::size_t>(end + 1 - block_.data());
+    return {digits, static_cast<std::size_t>(end - digits)};
+}
+
+template <class Lines>
+void TagRewriter<Lines>::Retimed(std::int32_t frame, std::int64_t shifted, bool changed)
+{
     ++counts_.Rewritten;
-    lines_.Retimed(shifted);
+    if (changed) ++counts_.Changed;
+    if (frame < withoutWrap_.First || frame > withoutWrap_.Last) ++counts_.Wrapped;
+    lines_.Retimed(shifted, changed);
+}
+
+template <class Lines>
+void TagRewriter<Lines>::StartMovedBeforeZero(const char* close)
+{
+    if (findings_.StartsBeforeZero++ == 0) findings_.FirstStartBeforeZeroLine = lineCounter_.LineAt(fed_, close);
 }
 
 template <class Lines>

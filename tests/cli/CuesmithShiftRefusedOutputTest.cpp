@@ -39,14 +39,14 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
         {"an existing output", {"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it"},
         {"an existing output in a batch", {"25", "-d", "out", "a.sub", "b.sub"}, "out/a.sub: exists; use -f to replace it",
          {{"out/b.sub", ShortPlus25}},
-         "b.sub: 2 tags would be rewritten\n"
+         "b.sub: 2 tags would change, 0 tags would stay\n"
          "  first line: {1}{2} -> {26}{27}\n"
          "  last line:  {1}{2} -> {26}{27}\n"},
         // Two inputs of the same name would otherwise leave only the last one, even with --force.
         {"an output that the batch wrote from another input", {"-f", "25", "-d", "out", "x/s.sub", "y/s.sub"},
          "y/s.sub: out/s.sub was written from another input in this run; not replaced",
          {{"out/s.sub", SubtitlesPlus25}},
-         "x/s.sub: 4 tags would be rewritten\n"
+         "x/s.sub: 4 tags would change, 1 tag would stay\n"
          "  first line: {1000}{1050} -> {1025}{1075}\n"
          "  last line:  {1100}{1150} -> {1125}{1175}\n"},
         {"a folder as the output", {"-f", "25", "in.sub", "folder.sub"}, "folder.sub: File access denied"},

@@ -162,7 +162,8 @@ TEST_F(CuesmithShift, RangeRetimesOnlyTheLinesThatStartInIt)
         arguments.insert(arguments.end(), {"25", "-", "-"});
         const ProgramResult result = Run(arguments, film);
         EXPECT_EQ(result.ExitStatus, 0);
-        EXPECT_EQ(result.Err, "");
+        // The times at 50 are the header's 25 twice over: the file says otherwise.
+        EXPECT_EQ(result.Err, range[0] == "--fps" ? "cuesmith-shift: standard input: its header says 25 frames a second, not the --fps 50 used\n" : "");
         EXPECT_EQ(result.Out, expected);
     }
     // After a byte-order mark without a header line, the first line is a subtitle line too.

@@ -140,6 +140,37 @@ TEST(TagRewriter, RewritesNumericTagsAndCopiesEverythingElse)
     for (const auto& c : cases) ExpectRewrites(c);
 }
 
+// What a rewrite counts and finds besides the bytes does not depend on where the blocks end.
+TEST(TagRewriter, CountsAndFindingsAreTheSameInBlocksCutAnywhere)
+{
+    const std::string input = "{100}{200}A\r\n"
+                              "{ 300}{9}B {50}\r\n"
+                              "{2147483648}{007}{-2147483649 }\r\n"
+                              "{50}{60}C\n"    // line 4: the first start moved before 0
+                              "{ 70}{-5}D\n"   // and the second, through the scanner
+                              "{-5}{1}E\n"     // before 0 already
+                              "{$100000000}{12\x1A{1}";
+    for (const auto& blocks : testing::Splits(input, 1)) {
+        const ShiftRule rule("-100");
+        StringSink sink;
+        TagRewriter rewriter(rule, sink);
+        for (const auto& block : blocks) rewriter.Feed(block.data(), block.size());
+        rewriter.Finish();
+        const TagCounts counts = rewriter.Counts();
+        const TextFindings findings = rewriter.Findings();
+        SCOPED_TRACE("blocks of " + std::to_string(blocks[0].size()) + ", " + std::to_string(blocks[1].size()));
+        ASSERT_EQ(counts.FrameNumbers, 12u);
+        ASSERT_EQ(counts.Rewritten, 12u);
+        ASSERT_EQ(counts.Changed, 12u);
+        ASSERT_EQ(counts.BeyondRange, 2u);  // "-2147483649 " is no integer text
+        ASSERT_EQ(counts.Unchanged, 3u);
+        ASSERT_EQ(counts.Wrapped, 0u);
+        ASSERT_EQ(findings.StartsBeforeZero, 2u);
+        ASSERT_EQ(findings.FirstStartBeforeZeroLine, 4u);
+        ASSERT_EQ(findings.EndOfInputLine, 7u);
+    }
+}
+
 TEST(TagRewriter, PercentageShiftsRoundToEvenAndWriteSixtyFourBits)
 {
     const RewriteCase cases[] = {
