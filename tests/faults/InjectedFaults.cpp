@@ -54,6 +54,10 @@ extern "C" int open(const char* path, int flags, ...)
         errno = EOPNOTSUPP;
         return -1;
     }
+    if (Injected(cuesmith::testing::NoDevNull) && std::strcmp(path, "/dev/null") == 0) {
+        errno = ENOENT;
+        return -1;
+    }
     static const auto real = Real<int(const char*, int, ...)>("open");
     return real(path, flags, mode);
 }

@@ -12,6 +12,8 @@ inline constexpr char InjectedFaultsVariable[] = "CUESMITH_TEST_FAULTS";
 inline constexpr char NoUnnamedFiles[] = "no-unnamed-files";
 // fsync of a folder fails with EIO.
 inline constexpr char FolderSyncFails[] = "folder-sync-fails";
+// open of /dev/null fails with ENOENT, as in a chroot without it.
+inline constexpr char NoDevNull[] = "no-dev-null";
 
 // Makes the fault in this process while it lives.
 class InjectedFault {
