@@ -295,8 +295,9 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
     }
 }
 
-// The system's judgement for the user: nobody may not write the file; root may.
-TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivileges)
+// The system's judgement for the user: nobody may not write the file. Root, whom the system lets
+// write any file, may not either: the file has no write permission bit. One bit is enough for root.
+TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivilegesAndForRoot)
 {
     constexpr uid_t NormalUser = 65534;
     constexpr int NoNormalUser = 126;
@@ -331,9 +332,11 @@ TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivil
     EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
 
     if (::geteuid() != 0) return;
+    ExpectFailureKeepsOutput(input, output, "25", InOutCode::FileAccessDenied);
+    fs::permissions(output, fs::perms(0244));
     ShiftFrames(input, output, "25");
     EXPECT_EQ(ReadFile(output), Shifted);
-    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0444));
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0244));
 }
 
 TEST_F(ShiftFramesFiles, FailedAllocationIsOutOfMemoryAndLeavesTheOutput)
