@@ -177,6 +177,12 @@ TEST_F(CuesmithShift, OutputThatBecomesUnreplaceableDuringTheConversionIsKept)
              fs::create_directory(output);
          },
          fs::file_type::directory},
+        {"swapped for a symbolic link",
+         [](const fs::path& output) {
+             fs::remove(output);
+             fs::create_symlink("elsewhere.sub", output);
+         },
+         fs::file_type::symlink},
     };
     for (const auto& change : changes) {
         for (const std::string fault : {"", NoUnnamedFiles}) {
