@@ -60,12 +60,18 @@ std::string FinalPath(std::string path)
     FailOutput(ELOOP);
 }
 
-// Twelve letters of 64 from one read of the system's random source: 72 bits.
+// Twelve letters of 64 from the system's random source: 72 bits.
 std::string RandomSuffix()
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
     unsigned char bytes[12];
-    if (RetryInterrupted([&] { return ::getrandom(bytes, sizeof bytes, 0); }) != sizeof bytes) FailOutput(errno);
+    // A read may give fewer bytes than asked, which is no failure: the rest is read again.
+    for (std::size_t got = 0; got < sizeof bytes;) {
+        const ssize_t read = RetryInterrupted([&] { return ::getrandom(bytes + got, sizeof bytes - got, 0); });
+        // One that gives nothing would repeat for ever.
+        if (read <= 0) FailOutput(read < 0 ? errno : EIO);
+        got += static_cast<std::size_t>(read);
+    }
     std::string suffix(sizeof bytes, ' ');
     for (std::size_t i = 0; i < sizeof bytes; ++i) suffix[i] = Letters[bytes[i] % 64];
     return suffix;

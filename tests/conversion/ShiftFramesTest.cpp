@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <sys/mount.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -292,6 +293,26 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
         converter.Retime(InputFile{input.string()}, refusing, RetimePlan(ShiftRule("25")));
         EXPECT_EQ(ReadFile(other), Shifted);
         EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub", "other.sub"}));
+    }
+}
+
+// The system's random source may give fewer bytes than asked: a temporary name still gets them
+// all. One that gives none fails as an input/output error, and the output stays as it was.
+TEST_F(ShiftFramesFiles, ShortReadOfTheRandomSourceIsReadOnAndAnEmptyOneFails)
+{
+    for (const std::string kind : {"", testing::NoUnnamedFiles}) {
+        SCOPED_TRACE(kind);
+        WriteFile(output, OldOutput);
+        {
+            const InjectedFault fault(kind + "," + testing::EmptyRandomReads);
+            ExpectFailureKeepsOutput(input, output, "25", EIO);
+        }
+        const InjectedFault fault(kind + "," + testing::ShortRandomReads);
+        unsigned char bytes[12];
+        ASSERT_EQ(::getrandom(bytes, sizeof bytes, 0), 1) << "the fault is in effect";
+        ShiftFrames(input, output, "25");
+        EXPECT_EQ(ReadFile(output), Shifted);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
     }
 }
 
