@@ -13,8 +13,8 @@ enum ExitStatus : int {
 
 // Carries out a parsed command line. Help, version, the rate percentage and a dry run's report go to
 // out, and a run whose text there cannot be written fails with "standard output: write error" (or
-// "Bad file descriptor", TextOutput::Failure);
-// one message per failed (or, with Verbose, converted) file goes to err as
+// "Bad file descriptor", TextOutput::Failure); one message per failed (or, with Verbose, converted)
+// file goes to err as
 // "cuesmith-shift: NAME: message", NAME being the file that the failing step worked on, and so does
 // the warning of --rates about a header line whose rate is not IN. Each input is re-timed on its own
 // (FrameConverter): a refused or failed file does not stop the others. The outputs are put in place

@@ -67,10 +67,10 @@ std::string RandomSuffix()
     unsigned char bytes[12];
     // A read may give fewer bytes than asked, which is no failure: the rest is read again.
     for (std::size_t got = 0; got < sizeof bytes;) {
-        const ssize_t read = RetryInterrupted([&] { return ::getrandom(bytes + got, sizeof bytes - got, 0); });
+        const ssize_t given = RetryInterrupted([&] { return ::getrandom(bytes + got, sizeof bytes - got, 0); });
         // One that gives nothing would repeat for ever.
-        if (read <= 0) FailOutput(read < 0 ? errno : EIO);
-        got += static_cast<std::size_t>(read);
+        if (given <= 0) FailOutput(given < 0 ? errno : EIO);
+        got += static_cast<std::size_t>(given);
     }
     std::string suffix(sizeof bytes, ' ');
     for (std::size_t i = 0; i < sizeof bytes; ++i) suffix[i] = Letters[bytes[i] % 64];

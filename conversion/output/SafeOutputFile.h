@@ -46,8 +46,8 @@ public:
     // is in place (a folder that cannot be opened is not synced), and creates the temporary file.
     // Throws EInOutError: SharingViolation when the output is the input file itself (same device
     // and inode); FileAccessDenied when it is an existing folder, an existing file that is not a
-    // regular file, or one that the user may not write (as the system judges it for the real user,
-    // and for every user, root too, one without any write permission bit);
+    // regular file, or one that the user may not write (one without any write permission bit, for
+    // root too, or one that the system would not let the real user write);
     // EEXIST when something is at the output path and existing is Refuse; and the error of any
     // failed system call.
     SafeOutputFile(const std::string& outputPath, const struct stat& inputStatus,
