@@ -3,6 +3,7 @@
 #include "cli/ConversionReport.h"
 #include "cli/ProgramTexts.h"
 #include "cli/ShiftPlan.h"
+#include "cli/StandardDescriptors.h"
 #include "cli/TextOutput.h"
 #include "conversion/FrameConverter.h"
 #include "conversion/output/OutputBatch.h"
@@ -31,11 +32,21 @@ void Report(TextOutput& err, const std::string& name, const std::string& message
     err.Write(std::string(ProgramName) + ": " + name + ": " + message + '\n');
 }
 
+// The exit status of a run that wrote its texts to out and otherwise succeeded or not: a text that
+// could not be written fails it, as the text was what the run was for.
+int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
+{
+    if (!out.Good()) {
+        Report(err, "standard output", out.Failure());
+        return ExitSomeFailed;
+    }
+    return succeeded ? ExitConverted : ExitSomeFailed;
+}
+
 int Print(TextOutput& out, TextOutput& err, const std::string& text)
 {
-    if (out.Write(text)) return ExitConverted;
-    Report(err, "standard output", "write error");
-    return ExitSomeFailed;
+    out.Write(text);
+    return ExitStatusOf(true, out, err);
 }
 
 bool IsFolder(const std::string& path)
@@ -56,7 +67,9 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
         if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
             return {output, "is the input file; nothing was written"};
         }
-        return {error.File == InOutFile::Output ? output : input, error.what()};
+        const std::string& name = error.File == InOutFile::Output ? output : input;
+        if (const std::optional<std::string> bad = BadDescriptorMessage(error.SystemError)) return {name, *bad};
+        return {name, error.what()};
     } catch (const ENoFrameRate&) {
         return {input, "has no frame-rate header line such as {1}{1}25: give --fps RATE for the times"};
     } catch (const std::bad_alloc&) {
@@ -207,7 +220,7 @@ int Convert(const CommandLine& line, TextOutput& out, TextOutput& err)
     } else {
         for (const std::string& input : line.Inputs) batch.ConvertInto(*line.Folder, input);
     }
-    return batch.Finish() ? ExitConverted : ExitSomeFailed;
+    return ExitStatusOf(batch.Finish(), out, err);
 }
 
 }  // namespace

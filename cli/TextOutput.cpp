@@ -1,5 +1,6 @@
 #include "cli/TextOutput.h"
 
+#include "cli/StandardDescriptors.h"
 #include "conversion/output/PosixFile.h"
 #include "runtime/Exceptions.h"
 
@@ -7,13 +8,18 @@ namespace cuesmith {
 
 bool TextOutput::Write(std::string_view text)
 {
-    if (!good_) return false;
+    if (failure_) return false;
     try {
         WriteAll(descriptor_, text.data(), text.size());
-    } catch (const EInOutError&) {
-        good_ = false;
+    } catch (const EInOutError& error) {
+        failure_ = error.SystemError;
     }
-    return good_;
+    return Good();
+}
+
+std::string TextOutput::Failure() const
+{
+    return BadDescriptorMessage(failure_.value_or(0)).value_or("write error");
 }
 
 }  // namespace cuesmith

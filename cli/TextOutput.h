@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace cuesmith {
@@ -16,9 +18,16 @@ public:
     // more is written, as with a stream in a failed state.
     bool Write(std::string_view text);
 
+    // Whether every text was written.
+    bool Good() const { return !failure_; }
+
+    // Why a write failed, after the stream's name in a message: "write error", or the message of a
+    // descriptor that cannot be written, such as one closed at start (BadDescriptorMessage).
+    std::string Failure() const;
+
 private:
     int descriptor_;
-    bool good_ = true;
+    std::optional<int> failure_;  // the errno of the failed write
 };
 
 }  // namespace cuesmith

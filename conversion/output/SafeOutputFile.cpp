@@ -60,12 +60,18 @@ std::string FinalPath(std::string path)
     FailOutput(ELOOP);
 }
 
-// Twelve letters of 64 from one read of the system's random source: 72 bits.
+// Twelve letters of 64 from the system's random source: 72 bits.
 std::string RandomSuffix()
 {
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
     unsigned char bytes[12];
-    if (RetryInterrupted([&] { return ::getrandom(bytes, sizeof bytes, 0); }) != sizeof bytes) FailOutput(errno);
+    // A read may give fewer bytes than asked, which is no failure: the rest is read again.
+    for (std::size_t got = 0; got < sizeof bytes;) {
+        const ssize_t given = RetryInterrupted([&] { return ::getrandom(bytes + got, sizeof bytes - got, 0); });
+        // One that gives nothing would repeat for ever.
+        if (given <= 0) FailOutput(given < 0 ? errno : EIO);
+        got += static_cast<std::size_t>(given);
+    }
     std::string suffix(sizeof bytes, ' ');
     for (std::size_t i = 0; i < sizeof bytes; ++i) suffix[i] = Letters[bytes[i] % 64];
     return suffix;
@@ -84,6 +90,22 @@ int LinkUnnamedFile(int descriptor, const std::string& path)
     });
 }
 
+// A file other than a regular one is never replaced: a folder, a FIFO or a device would lose what
+// it is.
+void RefuseUnlessRegular(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode)) throw EInOutError(InOutCode::FileAccessDenied, InOutFile::Output);
+}
+
+// A write-protected file is not replaced, as the system would refuse to write it. The mode bits
+// decide for root too, whom the system lets write any file: one without a write permission bit is
+// write-protected for every user.
+void RefuseIfWriteProtected(const std::string& path, const struct stat& status)
+{
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) FailOutput(EACCES);
+    if (::access(path.c_str(), W_OK) != 0) FailOutput(errno);
+}
+
 }  // namespace
 
 CheckedOutput CheckOutput(const std::string& outputPath, const struct stat& inputStatus, ExistingOutput existing)
@@ -95,14 +117,13 @@ CheckedOutput CheckOutput(const std::string& outputPath, const struct stat& inpu
     if (checked.Exists && IsSameFile(checked.Status, inputStatus)) {
         throw EInOutError(InOutCode::SharingViolation, InOutFile::Output);
     }
-    if (checked.Exists && !S_ISREG(checked.Status.st_mode)) throw EInOutError(InOutCode::FileAccessDenied, InOutFile::Output);
+    if (checked.Exists) RefuseUnlessRegular(checked.Status);
     // A link that leads nowhere counts as something at the output path.
     struct stat linkStatus {};
     if (existing == ExistingOutput::Refuse && (checked.Exists || ::lstat(outputPath.c_str(), &linkStatus) == 0)) {
         FailOutput(EEXIST);
     }
-    // A write-protected file is not replaced, as the system would refuse to write it.
-    if (checked.Exists && ::access(checked.FinalPath.c_str(), W_OK) != 0) FailOutput(errno);
+    if (checked.Exists) RefuseIfWriteProtected(checked.FinalPath, checked.Status);
 
     const SplitPath parts = Split(checked.FinalPath);
     if (parts.name.empty()) throw EInOutError(InOutCode::InvalidFilename, InOutFile::Output);
@@ -224,6 +245,7 @@ void SafeOutputFile::PutInPlace()
         temporary_ = FileDescriptor();
         return;
     }
+    if (existing_ == ExistingOutput::Replace) CheckStillReplaceable();
     // A link cannot replace a file: the unnamed file gets a temporary name, which then replaces.
     if (unnamed_) NameUnnamedFile();
     if (existing_ == ExistingOutput::Refuse) return MoveWithoutReplacing();
@@ -232,6 +254,18 @@ void SafeOutputFile::PutInPlace()
         FailOutput(errno);
     }
     temporaryName_.Release();
+}
+
+void SafeOutputFile::CheckStillReplaceable() const
+{
+    // What is at the final name now is what the rename replaces, even a link that took its place.
+    struct stat status {};
+    if (::lstat(finalPath_.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        FailOutput(errno);
+    }
+    RefuseUnlessRegular(status);
+    RefuseIfWriteProtected(finalPath_, status);
 }
 
 void SafeOutputFile::NameUnnamedFile()

@@ -46,7 +46,8 @@ public:
     // is in place (a folder that cannot be opened is not synced), and creates the temporary file.
     // Throws EInOutError: SharingViolation when the output is the input file itself (same device
     // and inode); FileAccessDenied when it is an existing folder, an existing file that is not a
-    // regular file, or one that the user may not write (as the system judges it for the real user);
+    // regular file, or one that the user may not write (one without any write permission bit, for
+    // root too, or one that the system would not let the real user write);
     // EEXIST when something is at the output path and existing is Refuse; and the error of any
     // failed system call.
     SafeOutputFile(const std::string& outputPath, const struct stat& inputStatus,
@@ -73,8 +74,9 @@ public:
     // it was written did. The output path is unchanged.
     void Flush(bool fileSystemSynced = false);
 
-    // Gives the flushed file the output's final name in one step. A failure leaves the output path
-    // as it was. Once this has returned, the output is complete.
+    // Gives the flushed file the output's final name in one step. A file that it replaces is first
+    // checked again as the constructor checked it. A failure leaves the output path as it was. Once
+    // this has returned, the output is complete.
     void PutInPlace();
 
     // Syncs the folder that holds the final name, so that the name lasts; a folder that could not
@@ -95,6 +97,10 @@ private:
     // returns false, with errno set, when it cannot.
     template <typename Create>
     void ClaimNewName(Create create);
+    // The constructor's checks of an existing file to be replaced, made again on whatever is at the
+    // final name just before it is replaced, as it may have changed during the conversion: throws
+    // EInOutError (FileAccessDenied) unless nothing is there or a regular file that may be written.
+    void CheckStillReplaceable() const;
     void NameUnnamedFile();
     void MoveWithoutReplacing();
 

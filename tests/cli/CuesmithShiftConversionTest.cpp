@@ -48,6 +48,8 @@ TEST_F(CuesmithShift, StandardInputToStandardOutput)
     }
 }
 
+// A text on standard output that cannot be written fails the run, once; also a dry run's report,
+// which is what a dry run is for.
 TEST_F(CuesmithShift, StandardOutputThatCannotBeWrittenIsAFailure)
 {
     ProgramSetup fullOutput;
@@ -55,11 +57,19 @@ TEST_F(CuesmithShift, StandardOutputThatCannotBeWrittenIsAFailure)
         const int full = ::open("/dev/full", O_WRONLY);
         if (full < 0 || ::dup2(full, STDOUT_FILENO) < 0) ::_exit(99);
     };
-    for (const Arguments& arguments : {Arguments{"--version"}, Arguments{"--rate-percent", "25", "23.976"}}) {
+    Write("in.sub", Subtitles);
+    Write("b.sub", Short);
+    fs::create_directories(folder_ / "out");
+    const auto before = Tree();
+    for (const Arguments& arguments : {Arguments{"--version"}, Arguments{"--rate-percent", "25", "23.976"},
+                                       Arguments{"-n", "25", "in.sub", "out.sub"},
+                                       Arguments{"-n", "25", "-d", "out", "in.sub", "b.sub"}}) {
+        SCOPED_TRACE(arguments.front() + " ... " + arguments.back());
         StartedProgram program(arguments, folder_, fullOutput);
         const ProgramResult result = program.Wait();
-        EXPECT_EQ(result.ExitStatus, 1) << arguments.front();
-        EXPECT_EQ(result.Err, "cuesmith-shift: standard output: write error\n") << arguments.front();
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err, "cuesmith-shift: standard output: write error\n");
+        EXPECT_EQ(Tree(), before);
     }
 }
 

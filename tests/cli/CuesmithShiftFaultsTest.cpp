@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,6 +151,65 @@ TEST_F(CuesmithShift, OutputThatAppearsDuringTheConversionIsKept)
         EXPECT_EQ(result.Err, "cuesmith-shift: out.sub: exists; use -f to replace it\n");
         EXPECT_EQ(Read("out.sub"), "theirs");
         EXPECT_EQ(Entries("."), std::set<std::string>({"in.fifo", "out.sub"}));
+    }
+}
+
+// -f replaces only a regular file that may be written, judged again just before it is replaced: an
+// output that became write-protected, or was swapped for something else, during the conversion is
+// kept as it is then.
+TEST_F(CuesmithShift, OutputThatBecomesUnreplaceableDuringTheConversionIsKept)
+{
+    const struct {
+        std::string what;
+        std::function<void(const fs::path&)> change;
+        fs::file_type type;
+    } changes[] = {
+        {"made mode 0444", [](const fs::path& output) { fs::permissions(output, fs::perms(0444)); }, fs::file_type::regular},
+        {"swapped for a FIFO",
+         [](const fs::path& output) {
+             fs::remove(output);
+             ASSERT_EQ(::mkfifo(output.c_str(), 0644), 0);
+         },
+         fs::file_type::fifo},
+        {"swapped for a folder",
+         [](const fs::path& output) {
+             fs::remove(output);
+             fs::create_directory(output);
+         },
+         fs::file_type::directory},
+        {"swapped for a symbolic link",
+         [](const fs::path& output) {
+             fs::remove(output);
+             fs::create_symlink("elsewhere.sub", output);
+         },
+         fs::file_type::symlink},
+    };
+    for (const auto& change : changes) {
+        for (const std::string fault : {"", NoUnnamedFiles}) {
+            SCOPED_TRACE(change.what + (fault.empty() ? "" : ", " + fault));
+            Empty();
+            ASSERT_EQ(::mkfifo((folder_ / "in.fifo").c_str(), 0600), 0);
+            Write("out.sub", "old");
+            ProgramSetup setup;
+            setup.Environment = WithFault(fault);
+            StartedProgram program({"-f", "25", "in.fifo", "out.sub"}, folder_, setup);
+            SlowInput input(folder_ / "in.fifo");
+            ASSERT_TRUE(input.IsOpen());
+            bool named = false;
+            ASSERT_TRUE(FeedUntilPartialOutput(input, program.Pid(), folder_, &named));
+            change.change(folder_ / "out.sub");
+            input.End();
+            const ProgramResult result = program.Wait();
+            EXPECT_EQ(result.ExitStatus, 1);
+            EXPECT_EQ(result.Err, "cuesmith-shift: out.sub: File access denied\n");
+            EXPECT_EQ(Entries("."), std::set<std::string>({"in.fifo", "out.sub"}));
+            const fs::file_status status = fs::symlink_status(folder_ / "out.sub");
+            EXPECT_EQ(status.type(), change.type);
+            if (change.type == fs::file_type::regular) {
+                EXPECT_EQ(status.permissions(), fs::perms(0444));
+                EXPECT_EQ(Read("out.sub"), "old");
+            }
+        }
     }
 }
 

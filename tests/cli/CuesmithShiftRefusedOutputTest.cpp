@@ -33,7 +33,8 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
         std::string message;  // on standard error, after "cuesmith-shift: "
         std::map<std::string, std::string> written = {};  // by the conversion, in the batch's other files
         std::string dryRunReport = {};                     // of the batch's other files
-        bool writeProtectedAsNormalUser = false;  // out.sub write-protected, and the runs as the normal user
+        bool writeProtected = false;  // out.sub mode 0444 and the runner's
+        bool asNormalUser = false;    // the runs as the normal user; else as the tester, root in CI
     } cases[] = {
         {"the input as its own output", {"-f", "25", "in.sub", "in.sub"}, "in.sub: is the input file; nothing was written"},
         {"an existing output", {"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it"},
@@ -55,14 +56,17 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
         {"a missing folder of a batch", {"25", "-d", "nowhere", "a.sub"}, "nowhere: not a folder"},
         {"a missing input", {"25", "missing.sub", "new.sub"}, "missing.sub: File not found"},
         {"a folder as the input", {"25", "folder.sub", "new.sub"}, "folder.sub: File access denied"},
-        {"a write-protected output", {"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it", {}, {}, true},
-        {"a write-protected output, even with force", {"-f", "25", "in.sub", "out.sub"}, "out.sub: File access denied", {}, {}, true},
+        {"a write-protected output", {"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it", {}, {}, true, true},
+        {"a write-protected output, even with force", {"-f", "25", "in.sub", "out.sub"}, "out.sub: File access denied", {}, {}, true, true},
+        // The system lets root write any file; the mode bits still say that this one is not to be written.
+        {"a write-protected output, even with force, as the tester", {"-f", "25", "in.sub", "out.sub"},
+         "out.sub: File access denied", {}, {}, true},
     };
     const std::string whyNoNormalUser = WhyTheNormalUserCannotRun();
     std::string skipped;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.writeProtectedAsNormalUser && !whyNoNormalUser.empty()) {
+        if (c.asNormalUser && !whyNoNormalUser.empty()) {
             skipped += "\n  " + c.what;
             continue;
         }
@@ -72,8 +76,8 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
             if (isDryRun) arguments.insert(arguments.begin(), "-n");
             Empty();
             MakeStartingFolder(folder_);
-            if (c.writeProtectedAsNormalUser) {
-                HandToNormalUser(folder_ / "out.sub");
+            if (c.writeProtected) {
+                if (c.asNormalUser) HandToNormalUser(folder_ / "out.sub");
                 fs::permissions(folder_ / "out.sub", fs::perms(0444));
             }
             std::map<std::string, std::string> expected = Tree();
@@ -81,7 +85,7 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
                 for (const auto& [name, content] : c.written) expected[name] = content;
             }
 
-            const ProgramSetup setup = c.writeProtectedAsNormalUser ? AsNormalUser() : ProgramSetup{};
+            const ProgramSetup setup = c.asNormalUser ? AsNormalUser() : ProgramSetup{};
             const ProgramResult result = StartedProgram(arguments, folder_, setup).Wait();
             EXPECT_EQ(result.ExitStatus, 1);
             EXPECT_EQ(result.Out, isDryRun ? c.dryRunReport : "");

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <sys/mount.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -295,8 +296,29 @@ TEST_F(ShiftFramesFiles, BothKindsOfTemporaryFileKeepTheRules)
     }
 }
 
-// The system's judgement for the user: nobody may not write the file; root may.
-TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivileges)
+// The system's random source may give fewer bytes than asked: a temporary name still gets them
+// all. One that gives none fails as an input/output error, and the output stays as it was.
+TEST_F(ShiftFramesFiles, ShortReadOfTheRandomSourceIsReadOnAndAnEmptyOneFails)
+{
+    for (const std::string kind : {"", testing::NoUnnamedFiles}) {
+        SCOPED_TRACE(kind);
+        WriteFile(output, OldOutput);
+        {
+            const InjectedFault fault(kind + "," + testing::EmptyRandomReads);
+            ExpectFailureKeepsOutput(input, output, "25", EIO);
+        }
+        const InjectedFault fault(kind + "," + testing::ShortRandomReads);
+        unsigned char bytes[12];
+        ASSERT_EQ(::getrandom(bytes, sizeof bytes, 0), 1) << "the fault is in effect";
+        ShiftFrames(input, output, "25");
+        EXPECT_EQ(ReadFile(output), Shifted);
+        EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
+    }
+}
+
+// The system's judgement for the user: nobody may not write the file. Root, whom the system lets
+// write any file, may not either: the file has no write permission bit. One bit is enough for root.
+TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivilegesAndForRoot)
 {
     constexpr uid_t NormalUser = 65534;
     constexpr int NoNormalUser = 126;
@@ -331,9 +353,11 @@ TEST_F(ShiftFramesFiles, WriteProtectedOutputIsAccessDeniedForAUserWithoutPrivil
     EXPECT_EQ(Names(folder), (std::set<std::string>{"in.sub", "out.sub"}));
 
     if (::geteuid() != 0) return;
+    ExpectFailureKeepsOutput(input, output, "25", InOutCode::FileAccessDenied);
+    fs::permissions(output, fs::perms(0244));
     ShiftFrames(input, output, "25");
     EXPECT_EQ(ReadFile(output), Shifted);
-    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0444));
+    EXPECT_EQ(fs::status(output).permissions(), fs::perms(0244));
 }
 
 TEST_F(ShiftFramesFiles, FailedAllocationIsOutOfMemoryAndLeavesTheOutput)

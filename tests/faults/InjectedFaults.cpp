@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 
 namespace cuesmith::testing {
@@ -54,6 +55,10 @@ extern "C" int open(const char* path, int flags, ...)
         errno = EOPNOTSUPP;
         return -1;
     }
+    if (Injected(cuesmith::testing::NoDevNull) && std::strcmp(path, "/dev/null") == 0) {
+        errno = ENOENT;
+        return -1;
+    }
     static const auto real = Real<int(const char*, int, ...)>("open");
     return real(path, flags, mode);
 }
@@ -67,4 +72,12 @@ extern "C" int fsync(int descriptor)
     }
     static const auto real = Real<int(int)>("fsync");
     return real(descriptor);
+}
+
+extern "C" ssize_t getrandom(void* buffer, size_t length, unsigned int flags)
+{
+    if (Injected(cuesmith::testing::EmptyRandomReads)) return 0;
+    if (Injected(cuesmith::testing::ShortRandomReads) && length > 1) length = 1;
+    static const auto real = Real<ssize_t(void*, size_t, unsigned int)>("getrandom");
+    return real(buffer, length, flags);
 }

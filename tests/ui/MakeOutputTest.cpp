@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <optional>
 #include <unistd.h>
 
 namespace cuesmith {
@@ -191,6 +192,8 @@ private:
     bool switched_ = false;
 };
 
+// Refused by the user's permissions, and for root, whom the system lets write any file, by the
+// file's mode bits.
 TEST_F(MakeOutput, AWriteProtectedOutputIsNotReplacedEvenAfterYes)
 {
     home.Write("Documents/subs/Output.txt", "old");
@@ -199,15 +202,20 @@ TEST_F(MakeOutput, AWriteProtectedOutputIsNotReplacedEvenAfterYes)
     ASSERT_TRUE(QFile::setPermissions(home.Path(), readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     ClickEntry(*window->FileListBoxInput, "film.txt");
     Type(*window->EditAdd, "25");
-    boxes.Answer(IDYES);
-    {
-        const AsNormalRealUser user;
-        Press();
+    for (const bool asNormalUser : {true, false}) {
+        SCOPED_TRACE(asNormalUser ? "as the normal user" : "as the tester, root in CI");
+        boxes.Answer(IDYES);
+        const std::size_t before = boxes.Boxes().size();
+        {
+            std::optional<AsNormalRealUser> user;
+            if (asNormalUser) user.emplace();
+            Press();
+        }
+        EXPECT_EQ(boxes.Boxes().size(), before + 2);
+        ExpectErrorReportLast("File access denied.");
+        EXPECT_EQ(home.Read("Documents/subs/Output.txt"), "old");
+        EXPECT_EQ(QDir(Subs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"film.txt", "Output.txt"}));
     }
-    EXPECT_EQ(boxes.Boxes().size(), 2u);
-    ExpectErrorReportLast("File access denied.");
-    EXPECT_EQ(home.Read("Documents/subs/Output.txt"), "old");
-    EXPECT_EQ(QDir(Subs()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), (QStringList{"film.txt", "Output.txt"}));
 }
 
 TEST_F(MakeOutput, TheInputChosenAsOutputFailsAndStaysUntouched)
