@@ -72,7 +72,7 @@ private:
 
 FrameConverter::FrameConverter() : inputBlock_(new char[BlockSize]), outputBlock_(new char[BlockSize]) {}
 
-ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun)
+ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun, SubtitleCues* cues)
 {
     TextReader reader(input, {inputBlock_.get(), BlockSize});
     std::optional<Utf16Sink> wideSink;
@@ -121,8 +121,11 @@ ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const Retime
         }
         if (wideSink) wideSink->Finish(rewriter.Ended() ? std::nullopt : reader.Utf16()->LoneByte());
     };
-    // Lines are followed only for a range, which re-times some of them, and for a dry run's report.
-    if (retiming.Range || dryRun) {
+    // Lines are followed only for a range, which re-times some of them, for a dry run's report, and
+    // for the cues.
+    if (cues != nullptr) {
+        rewrite(*cues);
+    } else if (retiming.Range || dryRun) {
         SubtitleLines lines(retiming.Range ? &*retiming.Range : nullptr, dryRun);
         rewrite(lines);
         result.FirstChange = lines.FirstChange();
@@ -160,6 +163,16 @@ ConversionResult FrameConverter::Retime(const FrameInput& input, const FrameOutp
     }
     in.Close();
     return result;
+}
+
+CueList FrameConverter::ReadCues(const FrameInput& input)
+{
+    OpenedInput in(input);
+    SubtitleCues cues;
+    DiscardingSink sink({outputBlock_.get(), BlockSize});
+    const ConversionResult result = Rewrite(in.descriptor, sink, RetimePlan(FrameMapping::Offset(0)), false, &cues);
+    in.Close();
+    return {cues.Cues(), result.Header};
 }
 
 PreparedOutput FrameConverter::Prepare(const FrameInput& input, const OutputFile& output, const RetimePlan& plan)

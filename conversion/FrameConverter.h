@@ -2,6 +2,7 @@
 
 #include "conversion/output/SafeOutputFile.h"
 #include "conversion/retiming/FrameRate.h"
+#include "conversion/rewrite/SubtitleCues.h"
 #include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TagRewriter.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace cuesmith {
 
@@ -68,6 +70,12 @@ struct PreparedOutput {
     ConversionResult Result;
 };
 
+// The cues of a subtitle file and its frame-rate header line.
+struct CueList {
+    std::vector<Cue> Cues;
+    std::optional<HeaderLine> Header;
+};
+
 // Converts files one after another with the same two blocks, so that a batch or a window that
 // converts many files takes its memory once and not once per file.
 class FrameConverter {
@@ -89,6 +97,10 @@ public:
     // puts the file in place (SafeOutputFile::Commit, or OutputBatch for many).
     PreparedOutput Prepare(const FrameInput& input, const OutputFile& output, const RetimePlan& plan);
 
+    // The cues of the input's subtitle lines (SubtitleCues), read as a conversion reads them: 8-bit
+    // or UTF-16, with its header line, up to its end or its first byte 26. Throws as Retime.
+    CueList ReadCues(const FrameInput& input);
+
     // Retime from the file at inputPath to the file at outputPath with the shift text read once;
     // with headerRateText, the shift is a rate conversion whose output rate a header line gets. A
     // failed allocation is EOutOfMemory.
@@ -100,7 +112,8 @@ public:
     static constexpr std::size_t BlockSize = std::size_t{32} << 10;
 
 private:
-    ConversionResult Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun);
+    // With cues, the lines are followed for them.
+    ConversionResult Rewrite(int input, ByteSink& sink, const RetimePlan& plan, bool dryRun, SubtitleCues* cues = nullptr);
 
     const std::unique_ptr<char[]> inputBlock_;
     const std::unique_ptr<char[]> outputBlock_;

@@ -1,5 +1,6 @@
 #include "conversion/rewrite/TagRewriter.h"
 
+#include "conversion/rewrite/SubtitleCues.h"
 #include "conversion/rewrite/SubtitleLines.h"
 #include "conversion/rewrite/TextMarks.h"
 
@@ -291,5 +292,6 @@ void TagRewriter<Lines>::Flush()
 
 template class TagRewriter<IgnoredLines>;
 template class TagRewriter<SubtitleLines>;
+template class TagRewriter<SubtitleCues>;
 
 }  // namespace cuesmith

@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace cuesmith {
@@ -172,6 +174,25 @@ TEST_F(RetimeFiles, Utf16FileIsConvertedAsItsUtf8TextIs)
             EXPECT_EQ(result.Header->RateText, "25");
         }
     }
+}
+
+TEST_F(RetimeFiles, CuesAreTheFramesOfTheSubtitleLines)
+{
+    const std::string text = "{1}{1}25\r\n{1000}{1050}Hello\r\n{y:i}{5}{6}\r\nx{7}{8}\n{1100}Only\r{1200}{ 1250}{3}A\n"
+                             "{1300}{y:i}{1350}B\n{1400}{1450}\x1A{1500}{1550}";
+    const std::vector<std::pair<std::int32_t, std::int32_t>> expected = {
+        {1000, 1050}, {1100, 1100}, {1200, 1250}, {1300, 1300}, {1400, 1450}};
+    for (const bool utf16 : {false, true}) {
+        SCOPED_TRACE(utf16 ? "UTF-16" : "8-bit");
+        WriteFile(in, utf16 ? "\xFF\xFE" + testing::Utf16Of(text, false) : text);
+        const CueList list = converter.ReadCues(InputFile{in});
+        std::vector<std::pair<std::int32_t, std::int32_t>> cues;
+        for (const Cue& cue : list.Cues) cues.emplace_back(cue.Start, cue.End);
+        EXPECT_EQ(cues, expected);
+        ASSERT_TRUE(list.Header);
+        EXPECT_EQ(list.Header->Rate, (FrameRate{25, 1}));
+    }
+    EXPECT_FALSE(fs::exists(out));
 }
 
 }  // namespace
