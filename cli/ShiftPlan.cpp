@@ -67,7 +67,8 @@ RetimePlan ShiftOf(const CommandLine& line)
     if (rule.IsValid()) return RetimePlan(FrameMapping(rule));
     if (const auto time = ReadTime(line.ShiftText)) return RetimePlan(*time);
     throw UsageError("'" + line.ShiftText +
-                     "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
+                     "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4" +
+                     FormatSettings.DecimalSeparator + "096%)");
 }
 
 }  // namespace
