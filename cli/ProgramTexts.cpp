@@ -33,10 +33,10 @@ cuesmith-shift --rate-percent IN OUT     print the shift for two frame rates
       --fps=RATE       the frame rate the input is timed for, to turn times
                        into frames; without it, the rate of the file's header
                        line ({1}{1}23.976) is used
-      --from=WHEN, --until=WHEN
-                       re-time only the subtitle lines whose start frame lies
-                       from WHEN until WHEN (both included); WHEN is a frame
-                       number or a time
+      --from=WHEN      re-time only the subtitle lines that start at WHEN or
+                       later; WHEN is a frame number or a time
+      --until=WHEN     re-time only the subtitle lines that start at WHEN or
+                       earlier (with --from, both ends are included)
   -h, --help           show this usage
       --version        show the version
   --                   every later argument is SHIFT or a file, even one that
@@ -56,8 +56,8 @@ rounded half to even.
 Rates: a decimal number (25, 23.976) or a fraction (24000/1001), above zero.
 Two decimal rates give the percentage the window gives; with a fraction the
 scale is exactly OUT / IN.
---sync: every frame f becomes B + (f - A) x (D - B) / (C - A), rounded half to
-even.
+With --sync, every frame f becomes B + (f - A) x (D - B) / (C - A), rounded
+half to even.
 A first line such as {1}{1}23.976 gives players the file's frame rate: its
 tags are never re-timed, and --rates writes OUT in place of its rate (warning
 when it was not IN).

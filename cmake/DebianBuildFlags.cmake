@@ -1,10 +1,9 @@
 # The flags Debian builds its packages with (dpkg-buildflags), every hardening feature included:
-# fortified functions, stack protection, and relocations bound at start and then read-only (relro,
-# now). They apply to the optimised builds, which the package is made from; the optimisation and
-# debug levels stay the build type's. A Debug build gets none: fortified functions need an
-# optimising compiler, and the sanitizers check more.
+# stack protection, format checks, relocations bound at start and then read-only (relro, now), and
+# in an optimised build fortified functions, which need the optimiser (glibc warns without it). The
+# optimisation and debug levels stay the build type's.
 find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
-if(DPKG_BUILDFLAGS_PROGRAM AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+if(DPKG_BUILDFLAGS_PROGRAM)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     # Run in the source folder, whose path -ffile-prefix-map then keeps out of the binaries.
     execute_process(
@@ -17,6 +16,9 @@ if(DPKG_BUILDFLAGS_PROGRAM AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInf
     )
     separate_arguments(flags UNIX_COMMAND "${flags}")
     list(FILTER flags EXCLUDE REGEX "^-(O.*|g)$")
+    if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+      list(FILTER flags EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+    endif()
     if(kind STREQUAL LDFLAGS)
       add_link_options(${flags})
     else()
