@@ -131,7 +131,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (spec == &option::Fps) {
             SetOnce(line.Fps, ReadFps(argument->Values[0]), *argument);
         } else if (spec == &option::From || spec == &option::Until) {
-            SetOnce(spec == &option::From ? line.From : line.Until, ReadWhen(argument->Written, argument->Values[0]), *argument);
+            auto& end = spec == &option::From ? line.From : line.Until;
+            SetOnce(end, ReadWhen(argument->Written, argument->Values[0]), *argument);
         } else if (spec == &option::Sync) {
             SetOnce(line.Sync, ReadSync(argument->Values[0]), *argument);
         } else if (spec == &option::Folder) {

@@ -39,16 +39,18 @@ std::optional<ScannedArgument> OptionScanner::Next()
 ScannedArgument OptionScanner::LongOption(const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
-    const std::string_view name = std::string_view(argument).substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-    const OptionSpec& spec = LongSpec(name, argument);
+    const bool attached = equals != std::string::npos;
+    const OptionSpec& spec = LongSpec(std::string_view(argument).substr(2, attached ? equals - 2 : std::string::npos), argument);
     ScannedArgument option{&spec, "--" + std::string(spec.Long), {}};
-    if (equals != std::string::npos) {
+    if (attached) {
         if (spec.Values == 0) throw UsageError("option " + option.Written + " takes no value");
-        if (spec.Values > 1) throw UsageError("option " + option.Written + " takes " + std::string(spec.ValueName) + " as separate arguments");
+        if (spec.Values > 1) {
+            throw UsageError("option " + option.Written + " takes " + std::string(spec.ValueName) + " as separate arguments");
+        }
         option.Values.push_back(argument.substr(equals + 1));
         return option;
     }
-    for (int value = 0; value < spec.Values; ++value) option.Values.push_back(TakeValue(option.Written, spec));
+    TakeValues(option);
     return option;
 }
 
@@ -64,7 +66,9 @@ const OptionSpec& OptionScanner::LongSpec(std::string_view name, const std::stri
     if (abbreviated.empty()) throw UsageError("unknown option " + argument);
     if (abbreviated.size() > 1) {
         std::string candidates;
-        for (const OptionSpec* spec : abbreviated) candidates += (candidates.empty() ? "--" : ", --") + std::string(spec->Long);
+        for (const OptionSpec* spec : abbreviated) {
+            candidates += (candidates.empty() ? "--" : ", --") + std::string(spec->Long);
+        }
         throw UsageError("option --" + std::string(name) + " is ambiguous: " + candidates);
     }
     return *abbreviated.front();
@@ -76,24 +80,29 @@ ScannedArgument OptionScanner::NextShortOption()
     shortGroup_.erase(0, 1);
     const std::string written = std::string("-") + letter;
     for (const OptionSpec* spec : options_) {
-        if (spec->Short != letter) continue;
+        if (spec->Short == 0 || spec->Short != letter) continue;
         ScannedArgument option{spec, written, {}};
         // The rest of the group is the value of the first option that takes one.
         if (spec->Values > 0 && !shortGroup_.empty()) {
             option.Values.push_back(std::move(shortGroup_));
             shortGroup_.clear();
         }
-        while (static_cast<int>(option.Values.size()) < spec->Values) option.Values.push_back(TakeValue(written, *spec));
+        TakeValues(option);
         return option;
     }
     shortGroup_.clear();
     throw UsageError("unknown option " + written);
 }
 
-std::string OptionScanner::TakeValue(const std::string& written, const OptionSpec& spec)
+// The values the option still lacks, from the arguments that follow.
+void OptionScanner::TakeValues(ScannedArgument& option)
 {
-    if (next_ >= arguments_.size()) throw UsageError("option " + written + " needs " + std::string(spec.ValueName));
-    return arguments_[next_++];
+    while (static_cast<int>(option.Values.size()) < option.Spec->Values) {
+        if (next_ >= arguments_.size()) {
+            throw UsageError("option " + option.Written + " needs " + std::string(option.Spec->ValueName));
+        }
+        option.Values.push_back(arguments_[next_++]);
+    }
 }
 
 }  // namespace cuesmith

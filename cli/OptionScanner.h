@@ -47,7 +47,7 @@ private:
     ScannedArgument LongOption(const std::string& argument);
     ScannedArgument NextShortOption();
     const OptionSpec& LongSpec(std::string_view name, const std::string& argument) const;
-    std::string TakeValue(const std::string& written, const OptionSpec& spec);
+    void TakeValues(ScannedArgument& option);
 
     std::span<const OptionSpec* const> options_;
     const std::vector<std::string>& arguments_;

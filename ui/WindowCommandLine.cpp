@@ -32,7 +32,9 @@ WindowCommandLine ReadWindowCommandLine(const QList<QByteArray>& arguments)
     for (const QByteArray& argument : arguments) carried.append(QString::fromLatin1(argument));
 
     if (!parser.parse(carried)) return UsageErrorLine(parser.errorText().toLatin1());
-    if (parser.isSet(version)) return {0, "cuesmith (Cuesmith) " CUESMITH_VERSION "\n" CUESMITH_VERSION_NOTICE, std::nullopt};
+    if (parser.isSet(version)) {
+        return {0, "cuesmith (Cuesmith) " CUESMITH_VERSION "\n" CUESMITH_VERSION_NOTICE, std::nullopt};
+    }
     if (parser.isSet(help)) return {0, parser.helpText().toLocal8Bit(), std::nullopt};
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(carried);
     const QStringList files = parser.positionalArguments();
