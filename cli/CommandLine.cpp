@@ -13,19 +13,19 @@ namespace {
 
 // The options of cuesmith-shift; the messages name the values as written here.
 namespace option {
-constexpr OptionSpec Folder{'d', "target-directory", 1, "a FOLDER"};
-constexpr OptionSpec Force{'f', "force", 0, ""};
-constexpr OptionSpec DryRun{'n', "dry-run", 0, ""};
-constexpr OptionSpec Verbose{0, "verbose", 0, ""};
-constexpr OptionSpec Fps{0, "fps", 1, "a RATE"};
-constexpr OptionSpec From{0, "from", 1, "a frame number or a time"};
-constexpr OptionSpec Until{0, "until", 1, "a frame number or a time"};
-constexpr OptionSpec Sync{0, "sync", 1, "the points A=B,C=D"};
-constexpr OptionSpec Rates{0, "rates", 2, "the rates IN and OUT"};
-constexpr OptionSpec RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
-constexpr OptionSpec Help{'h', "help", 0, ""};
-constexpr OptionSpec Version{0, "version", 0, ""};
-constexpr const OptionSpec* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps, &From,
+constexpr KnownOption Folder{'d', "target-directory", 1, "a FOLDER"};
+constexpr KnownOption Force{'f', "force", 0, ""};
+constexpr KnownOption DryRun{'n', "dry-run", 0, ""};
+constexpr KnownOption Verbose{0, "verbose", 0, ""};
+constexpr KnownOption Fps{0, "fps", 1, "a RATE"};
+constexpr KnownOption From{0, "from", 1, "a frame number or a time"};
+constexpr KnownOption Until{0, "until", 1, "a frame number or a time"};
+constexpr KnownOption Sync{0, "sync", 1, "the points A=B,C=D"};
+constexpr KnownOption Rates{0, "rates", 2, "the rates IN and OUT"};
+constexpr KnownOption RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
+constexpr KnownOption Help{'h', "help", 0, ""};
+constexpr KnownOption Version{0, "version", 0, ""};
+constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps, &From,
                                      &Until, &Sync, &Rates, &RatePercent, &Help, &Version};
 }  // namespace option
 
@@ -80,7 +80,7 @@ template <class Value>
 void SetOnce(std::optional<Value>& slot, Value value, const ScannedArgument& given)
 {
     if (slot) {
-        if (given.Spec == &option::Rates || given.Spec == &option::RatePercent) {
+        if (given.Option == &option::Rates || given.Option == &option::RatePercent) {
             throw UsageError("give --rates or --rate-percent once");
         }
         throw UsageError("option " + given.Written + " given twice");
@@ -113,33 +113,33 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     std::vector<std::string> operands;
     OptionScanner scanner(option::All, arguments);
     while (const std::optional<ScannedArgument> argument = scanner.Next()) {
-        const OptionSpec* spec = argument->Spec;
-        if (!spec) {
+        const KnownOption* known = argument->Option;
+        if (!known) {
             operands.push_back(argument->Written);
-        } else if (spec == &option::Help) {
+        } else if (known == &option::Help) {
             line.Request = CommandLine::Task::ShowHelp;
             return line;
-        } else if (spec == &option::Version) {
+        } else if (known == &option::Version) {
             line.Request = CommandLine::Task::ShowVersion;
             return line;
-        } else if (spec == &option::Force) {
+        } else if (known == &option::Force) {
             line.Force = true;
-        } else if (spec == &option::Verbose) {
+        } else if (known == &option::Verbose) {
             line.Verbose = true;
-        } else if (spec == &option::DryRun) {
+        } else if (known == &option::DryRun) {
             line.DryRun = true;
-        } else if (spec == &option::Fps) {
+        } else if (known == &option::Fps) {
             SetOnce(line.Fps, ReadFps(argument->Values[0]), *argument);
-        } else if (spec == &option::From || spec == &option::Until) {
-            auto& end = spec == &option::From ? line.From : line.Until;
+        } else if (known == &option::From || known == &option::Until) {
+            auto& end = known == &option::From ? line.From : line.Until;
             SetOnce(end, ReadWhen(argument->Written, argument->Values[0]), *argument);
-        } else if (spec == &option::Sync) {
+        } else if (known == &option::Sync) {
             SetOnce(line.Sync, ReadSync(argument->Values[0]), *argument);
-        } else if (spec == &option::Folder) {
+        } else if (known == &option::Folder) {
             SetOnce(line.Folder, argument->Values[0], *argument);
         } else {
             SetOnce(line.Rates, FrameRates{argument->Values[0], argument->Values[1]}, *argument);
-            if (spec == &option::RatePercent) line.Request = CommandLine::Task::PrintRatePercent;
+            if (known == &option::RatePercent) line.Request = CommandLine::Task::PrintRatePercent;
         }
     }
 

@@ -16,7 +16,7 @@ bool IsOperand(const std::string& argument)
 
 }  // namespace
 
-OptionScanner::OptionScanner(std::span<const OptionSpec* const> options, const std::vector<std::string>& arguments)
+OptionScanner::OptionScanner(std::span<const KnownOption* const> options, const std::vector<std::string>& arguments)
     : options_(options), arguments_(arguments)
 {
 }
@@ -31,43 +31,44 @@ std::optional<ScannedArgument> OptionScanner::Next()
         optionsEnded_ = true;
         return Next();
     }
-    if (argument.starts_with("--")) return LongOption(argument);
+    if (argument.starts_with("--")) return ReadLongOption(argument);
     shortGroup_ = argument.substr(1);
     return NextShortOption();
 }
 
-ScannedArgument OptionScanner::LongOption(const std::string& argument)
+ScannedArgument OptionScanner::ReadLongOption(const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
     const bool attached = equals != std::string::npos;
-    const OptionSpec& spec = LongSpec(std::string_view(argument).substr(2, attached ? equals - 2 : std::string::npos), argument);
-    ScannedArgument option{&spec, "--" + std::string(spec.Long), {}};
+    const std::string_view name = std::string_view(argument).substr(2, attached ? equals - 2 : std::string::npos);
+    const KnownOption& known = KnownLongOption(name, argument);
+    ScannedArgument found{&known, "--" + std::string(known.Long), {}};
     if (attached) {
-        if (spec.Values == 0) throw UsageError("option " + option.Written + " takes no value");
-        if (spec.Values > 1) {
-            throw UsageError("option " + option.Written + " takes " + std::string(spec.ValueName) + " as separate arguments");
+        if (known.Values == 0) throw UsageError("option " + found.Written + " takes no value");
+        if (known.Values > 1) {
+            throw UsageError("option " + found.Written + " takes " + std::string(known.ValueName) + " as separate arguments");
         }
-        option.Values.push_back(argument.substr(equals + 1));
-        return option;
+        found.Values.push_back(argument.substr(equals + 1));
+        return found;
     }
-    TakeValues(option);
-    return option;
+    TakeValues(found);
+    return found;
 }
 
 // An exact name, else the one long name it abbreviates.
-const OptionSpec& OptionScanner::LongSpec(std::string_view name, const std::string& argument) const
+const KnownOption& OptionScanner::KnownLongOption(std::string_view name, const std::string& argument) const
 {
-    std::vector<const OptionSpec*> abbreviated;
-    for (const OptionSpec* spec : options_) {
-        if (spec->Long.empty()) continue;
-        if (spec->Long == name) return *spec;
-        if (!name.empty() && spec->Long.starts_with(name)) abbreviated.push_back(spec);
+    std::vector<const KnownOption*> abbreviated;
+    for (const KnownOption* known : options_) {
+        if (known->Long.empty()) continue;
+        if (known->Long == name) return *known;
+        if (!name.empty() && known->Long.starts_with(name)) abbreviated.push_back(known);
     }
     if (abbreviated.empty()) throw UsageError("unknown option " + argument);
     if (abbreviated.size() > 1) {
         std::string candidates;
-        for (const OptionSpec* spec : abbreviated) {
-            candidates += (candidates.empty() ? "--" : ", --") + std::string(spec->Long);
+        for (const KnownOption* known : abbreviated) {
+            candidates += (candidates.empty() ? "--" : ", --") + std::string(known->Long);
         }
         throw UsageError("option --" + std::string(name) + " is ambiguous: " + candidates);
     }
@@ -79,29 +80,29 @@ ScannedArgument OptionScanner::NextShortOption()
     const char letter = shortGroup_.front();
     shortGroup_.erase(0, 1);
     const std::string written = std::string("-") + letter;
-    for (const OptionSpec* spec : options_) {
-        if (spec->Short == 0 || spec->Short != letter) continue;
-        ScannedArgument option{spec, written, {}};
+    for (const KnownOption* known : options_) {
+        if (known->Short == 0 || known->Short != letter) continue;
+        ScannedArgument found{known, written, {}};
         // The rest of the group is the value of the first option that takes one.
-        if (spec->Values > 0 && !shortGroup_.empty()) {
-            option.Values.push_back(std::move(shortGroup_));
+        if (known->Values > 0 && !shortGroup_.empty()) {
+            found.Values.push_back(std::move(shortGroup_));
             shortGroup_.clear();
         }
-        TakeValues(option);
-        return option;
+        TakeValues(found);
+        return found;
     }
     shortGroup_.clear();
     throw UsageError("unknown option " + written);
 }
 
 // The values the option still lacks, from the arguments that follow.
-void OptionScanner::TakeValues(ScannedArgument& option)
+void OptionScanner::TakeValues(ScannedArgument& found)
 {
-    while (static_cast<int>(option.Values.size()) < option.Spec->Values) {
+    while (static_cast<int>(found.Values.size()) < found.Option->Values) {
         if (next_ >= arguments_.size()) {
-            throw UsageError("option " + option.Written + " needs " + std::string(option.Spec->ValueName));
+            throw UsageError("option " + found.Written + " needs " + std::string(found.Option->ValueName));
         }
-        option.Values.push_back(arguments_[next_++]);
+        found.Values.push_back(arguments_[next_++]);
     }
 }
 

@@ -11,17 +11,17 @@ namespace cuesmith {
 
 // One option a command line may hold: a short name ('d' for "-d"), a long name ("target-directory"
 // for "--target-directory") or both, and how many values follow it.
-struct OptionSpec {
+struct KnownOption {
     char Short = 0;             // 0: none
     std::string_view Long;      // empty: none
     int Values = 0;             // 0, 1 or 2
     std::string_view ValueName; // for the messages: "a FOLDER", "the rates IN and OUT"
 };
 
-// An option found on the command line, or an operand (Spec is nullptr).
+// An option found on the command line, or an operand (Option is nullptr).
 struct ScannedArgument {
-    const OptionSpec* Spec = nullptr;
-    std::string Written;             // the option as the messages name it ("-d", "--target-directory"), or the operand
+    const KnownOption* Option = nullptr;
+    std::string Written;             // the option as messages name it ("-d", "--target-directory"), or the operand
     std::vector<std::string> Values; // the option's values
 };
 
@@ -38,18 +38,18 @@ struct ScannedArgument {
 // an option that takes none or two.
 class OptionScanner {
 public:
-    OptionScanner(std::span<const OptionSpec* const> options, const std::vector<std::string>& arguments);
+    OptionScanner(std::span<const KnownOption* const> options, const std::vector<std::string>& arguments);
 
     // The next option or operand; nothing after the last.
     std::optional<ScannedArgument> Next();
 
 private:
-    ScannedArgument LongOption(const std::string& argument);
+    ScannedArgument ReadLongOption(const std::string& argument);
     ScannedArgument NextShortOption();
-    const OptionSpec& LongSpec(std::string_view name, const std::string& argument) const;
-    void TakeValues(ScannedArgument& option);
+    const KnownOption& KnownLongOption(std::string_view name, const std::string& argument) const;
+    void TakeValues(ScannedArgument& found);
 
-    std::span<const OptionSpec* const> options_;
+    std::span<const KnownOption* const> options_;
     const std::vector<std::string>& arguments_;
     std::size_t next_ = 0;
     std::string shortGroup_; // the short options of the current argument not yet read
