@@ -115,7 +115,8 @@ int Map(int argc, char** argv, const std::string& kind, long long launchNanoseco
         window.show();
         return QApplication::exec();
     }
-    StartProgram(argc, argv);
+    int programArgc = 1;  // the window's own command line: no FILE
+    StartProgram(programArgc, argv);
     Watch(*FormCuesmith, watch);
     return Application.Run();
 }

@@ -1,39 +1,33 @@
 #include "cli/CommandLine.h"
 
+#include "cli/OptionScanner.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace cuesmith {
 
 namespace {
 
-bool IsOperand(const std::string& argument)
-{
-    if (argument.size() < 2 || argument[0] != '-') return true;
-    const char second = argument[1];
-    return (second >= '0' && second <= '9') || second == '.' || second == FormatSettings.DecimalSeparator;
-}
-
-// Walks the arguments and hands out the values that follow an option.
-class ArgumentCursor {
-public:
-    explicit ArgumentCursor(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-    bool AtEnd() const { return next_ >= arguments_.size(); }
-    const std::string& Next() { return arguments_[next_++]; }
-
-    const std::string& ValueOf(const std::string& option, const char* what)
-    {
-        if (AtEnd()) throw UsageError("option " + option + " needs " + what);
-        return Next();
-    }
-
-private:
-    const std::vector<std::string>& arguments_;
-    std::size_t next_ = 0;
-};
+// The options of cuesmith-shift; the messages name the values as written here.
+namespace option {
+constexpr KnownOption Folder{'d', "target-directory", 1, "a FOLDER"};
+constexpr KnownOption Force{'f', "force", 0, ""};
+constexpr KnownOption DryRun{'n', "dry-run", 0, ""};
+constexpr KnownOption Verbose{0, "verbose", 0, ""};
+constexpr KnownOption Fps{0, "fps", 1, "a RATE"};
+constexpr KnownOption From{0, "from", 1, "a frame number or a time"};
+constexpr KnownOption Until{0, "until", 1, "a frame number or a time"};
+constexpr KnownOption Sync{0, "sync", 1, "the points A=B,C=D"};
+constexpr KnownOption Rates{0, "rates", 2, "the rates IN and OUT"};
+constexpr KnownOption RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
+constexpr KnownOption Help{'h', "help", 0, ""};
+constexpr KnownOption Version{0, "version", 0, ""};
+constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps, &From,
+                                     &Until, &Sync, &Rates, &RatePercent, &Help, &Version};
+}  // namespace option
 
 FrameOrTime ReadWhen(const std::string& option, const std::string& text)
 {
@@ -81,11 +75,17 @@ FrameRate ReadFps(const std::string& text)
     }
 }
 
+// Every option with a value is given once; --rates and --rate-percent share theirs.
 template <class Value>
-void SetOnce(std::optional<Value>& option, Value value, const std::string& name)
+void SetOnce(std::optional<Value>& slot, Value value, const ScannedArgument& given)
 {
-    if (option) throw UsageError("option " + name + " given twice");
-    option = std::move(value);
+    if (slot) {
+        if (given.Option == &option::Rates || given.Option == &option::RatePercent) {
+            throw UsageError("give --rates or --rate-percent once");
+        }
+        throw UsageError("option " + given.Written + " given twice");
+    }
+    slot = std::move(value);
 }
 
 void TakeFiles(CommandLine& line, std::vector<std::string> files)
@@ -111,45 +111,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine line;
     std::vector<std::string> operands;
-    bool optionsEnded = false;
-    ArgumentCursor cursor(arguments);
-    while (!cursor.AtEnd()) {
-        const std::string& argument = cursor.Next();
-        if (optionsEnded || IsOperand(argument)) {
-            operands.push_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "-h" || argument == "--help") {
+    OptionScanner scanner(option::All, arguments);
+    while (const std::optional<ScannedArgument> argument = scanner.Next()) {
+        const KnownOption* known = argument->Option;
+        if (!known) {
+            operands.push_back(argument->Written);
+        } else if (known == &option::Help) {
             line.Request = CommandLine::Task::ShowHelp;
             return line;
-        } else if (argument == "--version") {
+        } else if (known == &option::Version) {
             line.Request = CommandLine::Task::ShowVersion;
             return line;
-        } else if (argument == "-f" || argument == "--force") {
+        } else if (known == &option::Force) {
             line.Force = true;
-        } else if (argument == "--verbose") {
+        } else if (known == &option::Verbose) {
             line.Verbose = true;
-        } else if (argument == "-n" || argument == "--dry-run") {
+        } else if (known == &option::DryRun) {
             line.DryRun = true;
-        } else if (argument == "--fps") {
-            SetOnce(line.Fps, ReadFps(cursor.ValueOf(argument, "a RATE")), argument);
-        } else if (argument == "--from" || argument == "--until") {
-            auto& end = argument == "--from" ? line.From : line.Until;
-            SetOnce(end, ReadWhen(argument, cursor.ValueOf(argument, "a frame number or a time")), argument);
-        } else if (argument == "--sync") {
-            SetOnce(line.Sync, ReadSync(cursor.ValueOf(argument, "the points A=B,C=D")), argument);
-        } else if (argument == "-d") {
-            if (line.Folder) throw UsageError("option -d given twice");
-            line.Folder = cursor.ValueOf(argument, "a FOLDER");
-        } else if (argument == "--rates" || argument == "--rate-percent") {
-            if (line.Rates) throw UsageError("give --rates or --rate-percent once");
-            FrameRates rates;
-            rates.In = cursor.ValueOf(argument, "the rates IN and OUT");
-            rates.Out = cursor.ValueOf(argument, "the rates IN and OUT");
-            line.Rates = rates;
-            if (argument == "--rate-percent") line.Request = CommandLine::Task::PrintRatePercent;
+        } else if (known == &option::Fps) {
+            SetOnce(line.Fps, ReadFps(argument->Values[0]), *argument);
+        } else if (known == &option::From || known == &option::Until) {
+            auto& end = known == &option::From ? line.From : line.Until;
+            SetOnce(end, ReadWhen(argument->Written, argument->Values[0]), *argument);
+        } else if (known == &option::Sync) {
+            SetOnce(line.Sync, ReadSync(argument->Values[0]), *argument);
+        } else if (known == &option::Folder) {
+            SetOnce(line.Folder, argument->Values[0], *argument);
         } else {
-            throw UsageError("unknown option " + argument);
+            SetOnce(line.Rates, FrameRates{argument->Values[0], argument->Values[1]}, *argument);
+            if (known == &option::RatePercent) line.Request = CommandLine::Task::PrintRatePercent;
         }
     }
 

@@ -32,7 +32,7 @@ struct CommandLine {
     std::optional<FrameRate> Fps;        // --fps RATE: the rate that times are read at
     std::optional<FrameOrTime> From;     // --from WHEN
     std::optional<FrameOrTime> Until;    // --until WHEN
-    std::optional<std::string> Folder;   // -d FOLDER
+    std::optional<std::string> Folder;   // -d FOLDER, --target-directory=FOLDER
     std::vector<std::string> Inputs;     // "-" is standard input
     std::string Output;                  // Convert without Folder; "-" is standard output
     bool Force = false;
@@ -40,9 +40,12 @@ struct CommandLine {
     bool DryRun = false;                 // -n, --dry-run
 };
 
-// Reads the arguments that follow the program name. Options may stand anywhere; "--" ends them.
+// Reads the arguments that follow the program name, as GNU programs do (OptionScanner): options
+// anywhere, "--opt=value", grouped short options ("-fn"), attached values ("-dFOLDER"), unambiguous
+// abbreviations of long options ("--dry"); "--" ends them.
 //   25 in.sub out.sub                         -> Convert, shift "25", input "in.sub", output "out.sub"
 //   -4.096% -d out a.sub b.sub                -> Convert both inputs into the folder "out"
+//   -4.096% --target-directory=out a.sub      -> the same, the long form of -d
 //   --rates 25 23.976 in.sub out.sub          -> Convert with the shift computed from the two rates
 //   --rate-percent 25 23.976                  -> PrintRatePercent
 //   --sync 0:01:02.5=0:01:01,1:48:10.2=1:48:00 in.sub out.sub -> Convert with two sync points
@@ -50,8 +53,9 @@ struct CommandLine {
 //   -h, --help / --version                    -> ShowHelp / ShowVersion, as soon as one is seen
 // An argument that starts with "-" and then a digit, "." or the decimal separator is a negative shift
 // or a file, never an option; so is "-" alone.
-// Throws UsageError for an unknown option, an option without its value, a missing or extra file,
-// "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
+// Throws UsageError for an unknown or ambiguous option, an option without its value, a value after
+// "=" of an option that takes none or two, an option with a value given twice, a missing or extra
+// file, "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
 // a value of --fps, --from, --until or --sync that is not one (the message names the option), sync
 // points A and C that are the same, and --sync with --rates.
 // The shift text and the rates of --rates are judged when the command runs.

@@ -7,10 +7,10 @@ namespace cuesmith {
 // Starts every message on standard error: "cuesmith-shift: NAME: message".
 inline constexpr char ProgramName[] = "cuesmith-shift";
 
-// The text of --help.
+// The text of --help, within 79 columns.
 std::string UsageText();
 
-// The text of --version: "cuesmith-shift (Cuesmith) 2.3.0".
+// The text of --version: "cuesmith-shift (Cuesmith) 2.3.0", then the copyright and the license.
 std::string VersionText();
 
 }  // namespace cuesmith

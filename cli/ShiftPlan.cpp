@@ -4,6 +4,7 @@
 #include "conversion/retiming/ShiftRule.h"
 #include "conversion/retiming/TimeText.h"
 #include "runtime/Exceptions.h"
+#include "runtime/FormatSettings.h"
 
 #include <utility>
 
@@ -35,7 +36,8 @@ RetimePlan ShiftOf(const CommandLine& line, const std::optional<RateConversion>&
     if (rule.IsValid()) return RetimePlan(FrameMapping(rule));
     if (const auto time = ReadTime(line.ShiftText)) return RetimePlan(*time);
     throw UsageError("'" + line.ShiftText +
-                     "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4.096%)");
+                     "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4" +
+                     FormatSettings.DecimalSeparator + "096%)");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void TApplication::Finalize()
 void TApplication::SetTitle(const QString& title)
 {
     title_ = title;
+    if (mainForm_) mainForm_->setWindowIconText(title);
     if (!eventLoop_) return;
     // Not the display name: Qt would append that to every window's caption.
     QApplication::setApplicationName(title);
@@ -85,7 +86,11 @@ MessageBoxPresenter* TApplication::SetMessageBoxPresenter(MessageBoxPresenter* p
 
 void TApplication::Adopt(QWidget* form)
 {
-    if (forms_.empty()) mainForm_ = form;
+    if (forms_.empty()) {
+        mainForm_ = form;
+        // The icon text is what task bars show for the window (_NET_WM_ICON_NAME).
+        form->setWindowIconText(title_);
+    }
     forms_.emplace_back(form);
 }
 

@@ -29,7 +29,8 @@ public:
     // Frees the forms and the event loop's application. Run does this when its loop ends.
     void Finalize();
 
-    // The application's name: the caption of the error report and the name the desktop shows.
+    // The application's name: the caption of the error report and the name the desktop shows, in
+    // task bars as well (the main form's icon text).
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
 

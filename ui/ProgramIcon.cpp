@@ -1,5 +1,7 @@
 #include "ui/ProgramIcon.h"
 
+#include "generated/CuesmithVersion.h"
+
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -13,9 +15,14 @@ static void LinkProgramIconResource()
 
 namespace cuesmith {
 
+QIcon ProgramIcon()
+{
+    return QIcon::fromTheme(QStringLiteral(CUESMITH_APP_ID), BuiltInProgramIcon());
+}
+
 // Drawn here rather than left to Qt's SVG icon plug-in, which a machine may lack: the icon would
 // then be silently empty.
-QIcon ProgramIcon()
+QIcon BuiltInProgramIcon()
 {
     LinkProgramIconResource();
     QSvgRenderer drawing(QStringLiteral(":/cuesmith.svg"));

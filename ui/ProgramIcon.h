@@ -4,8 +4,12 @@
 
 namespace cuesmith {
 
-// The program's icon, the packaged cuesmith.svg built into the program, drawn at the sizes title
-// bars, task bars and window switchers ask for.
+// The program's icon: the icon theme's icon named after the desktop id, so that a theme can replace
+// it, else the built-in drawing.
 QIcon ProgramIcon();
+
+// The packaged cuesmith.svg built into the program, drawn at the sizes title bars, task bars and
+// window switchers ask for.
+QIcon BuiltInProgramIcon();
 
 }  // namespace cuesmith

@@ -1,25 +1,51 @@
 #include "ui/ProgramStart.h"
 
+#include "generated/CuesmithVersion.h"
+#include "platform/EnterFolder.h"
 #include "platform/TApplication.h"
 #include "runtime/FormatSettings.h"
+#include "ui/CommandLineFile.h"
 #include "ui/LocaleDecimalSeparator.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Unit1.h"
+#include "ui/WindowCommandLine.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace cuesmith {
 
-void StartProgram(int& argc, char** argv)
+std::optional<int> StartProgram(int& argc, char** argv)
 {
     Application.Initialize(argc, argv);
+    // The program may end without the event loop (help, version, a usage error, and Qt's --help-all,
+    // which calls exit): the application must then go before the static objects its end still needs.
+    std::atexit([] { Application.Finalize(); });
+    // Qt has taken its own options out of argv.
+    const WindowCommandLine line = ReadWindowCommandLine(QList<QByteArray>(argv, argv + argc));
+    if (line.ExitStatus) {
+        std::fputs(line.Text.constData(), *line.ExitStatus == 0 ? stdout : stderr);
+        return line.ExitStatus;
+    }
     // The task bar and the error report say 2.0 while the window says 2.3: that is intended.
-    Application.SetTitle(QStringLiteral("Cuesmith 2.0"));
+    Application.SetTitle(QStringLiteral(CUESMITH_APP_TITLE));
     QApplication::setWindowIcon(ProgramIcon());
-    // The name of the desktop entry, so that desktops match the windows to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("cuesmith"));
+    // The name of the desktop entry, so that desktops match the windows to it (and Wayland's app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(CUESMITH_APP_ID));
     FormatSettings.DecimalSeparator = LocaleDecimalSeparator();
+    // Before the window enters the documents folder.
+    const QByteArray startFolder = CurrentFolder();
     Application.CreateForm(FormCuesmith);
+    if (line.File) {
+        // In the event loop, as a drop comes, so that a message shows over the window.
+        QTimer::singleShot(0, FormCuesmith, [file = *line.File, startFolder] {
+            PickCommandLineFile(*FormCuesmith, file, startFolder);
+        });
+    }
+    return std::nullopt;
 }
 
 }  // namespace cuesmith

@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    cuesmith::StartProgram(argc, argv);
+    if (const std::optional<int> exitStatus = cuesmith::StartProgram(argc, argv)) return *exitStatus;
     return cuesmith::Application.Run();
 }

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "runtime/FormatSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,6 +63,80 @@ TEST(CommandLine, ArgumentsThatLookLikeOptionsButAreNot)
     const CommandLine streams = ParseCommandLine({"5", "-", "-"});
     EXPECT_EQ(streams.Inputs, Arguments({"-"}));
     EXPECT_EQ(streams.Output, "-");
+}
+
+// What a command line asks for, as one text, so that two lines can be compared whole.
+std::string Described(const CommandLine& line)
+{
+    const FrameRate pal{25, 1};
+    const auto when = [&](const std::optional<FrameOrTime>& end) {
+        return end ? std::to_string(end->Frames(&pal)) + (end->IsTime() ? "t" : "f") : std::string("-");
+    };
+    std::string text = std::to_string(static_cast<int>(line.Request)) + " shift[" + line.ShiftText + "]";
+    if (line.Rates) text += " rates[" + line.Rates->In + "," + line.Rates->Out + "]";
+    if (line.Sync) text += " sync[" + std::to_string(line.Sync->A.Frames(&pal)) + "]";
+    if (line.Fps) text += " fps[" + std::to_string(line.Fps->Value()) + "]";
+    text += " from[" + when(line.From) + "] until[" + when(line.Until) + "]";
+    if (line.Folder) text += " folder[" + *line.Folder + "]";
+    text += " inputs" + Joined(line.Inputs) + " output[" + line.Output + "]";
+    text += std::string(line.Force ? " force" : "") + (line.Verbose ? " verbose" : "") + (line.DryRun ? " dry-run" : "");
+    return text;
+}
+
+// The forms of GNU's getopt_long, each against the same line spelled out in full.
+TEST(CommandLine, GnuOptionFormsAskForWhatTheSpelledOutFormsAskFor)
+{
+    const std::vector<std::pair<Arguments, Arguments>> cases = {
+        {{"--fps=25", "-fn", "-dout", "1.5s", "a.sub"}, {"--fps", "25", "--force", "--dry-run", "-d", "out", "1.5s", "a.sub"}},
+        {{"25", "--target-directory=out", "a.sub"}, {"25", "-d", "out", "a.sub"}},
+        {{"25", "--target-directory", "out", "a.sub"}, {"25", "-d", "out", "a.sub"}},
+        {{"-nfdout", "25", "a.sub"}, {"-n", "-f", "-d", "out", "25", "a.sub"}},
+        {{"-fd", "out", "25", "a.sub"}, {"-f", "-d", "out", "25", "a.sub"}},
+        {{"-d-12", "25", "a.sub"}, {"-d", "-12", "25", "a.sub"}},
+        {{"--from=1:00", "--until=5000", "--sync=100=0,2000=1900", "in", "out"},
+         {"--from", "1:00", "--until", "5000", "--sync", "100=0,2000=1900", "in", "out"}},
+        {{"25", "--target-directory=", "a.sub"}, {"25", "-d", "", "a.sub"}},
+        {{"--verb", "--dry", "--fo", "--fp", "25", "--fr", "10", "--un", "20", "--sy", "0=0,1=1", "in", "out"},
+         {"--verbose", "--dry-run", "--force", "--fps", "25", "--from", "10", "--until", "20", "--sync", "0=0,1=1", "in", "out"}},
+        {{"--rate-p", "25", "24"}, {"--rate-percent", "25", "24"}},
+        {{"--rates", "25", "24", "--ta=out", "a.sub"}, {"--rates", "25", "24", "-d", "out", "a.sub"}},
+    };
+    for (const auto& [gnu, spelledOut] : cases) {
+        SCOPED_TRACE(Joined(gnu));
+        EXPECT_EQ(Described(ParseCommandLine(gnu)), Described(ParseCommandLine(spelledOut)));
+    }
+    EXPECT_EQ(ParseCommandLine({"-fh"}).Request, Task::ShowHelp);
+    EXPECT_EQ(ParseCommandLine({"--he"}).Request, Task::ShowHelp);
+    EXPECT_EQ(ParseCommandLine({"--vers"}).Request, Task::ShowVersion);
+}
+
+// The decimal separator of the locale the arguments are read in.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(char separator) { FormatSettings.DecimalSeparator = separator; }
+    ~SeparatorScope() { FormatSettings.DecimalSeparator = saved_; }
+
+private:
+    const char saved_ = FormatSettings.DecimalSeparator;
+};
+
+// Under a locale that writes "-0,5", "-,5" too is a negative shift; elsewhere "-," is no number.
+TEST(CommandLine, ANegativeShiftInTheLocalesWritingIsNoOption)
+{
+    {
+        const SeparatorScope comma(',');
+        for (const std::string shift : {"-,5%", "-12", "-.5%", "-4,096%"}) {
+            SCOPED_TRACE(shift);
+            EXPECT_EQ(ParseCommandLine({"-f", shift, "in", "out"}).ShiftText, shift);
+        }
+    }
+    const SeparatorScope point('.');
+    try {
+        ParseCommandLine({"-,5%", "in", "out"});
+        ADD_FAILURE() << "no usage error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()), "unknown option -,");
+    }
 }
 
 TEST(CommandLine, Rates)
@@ -143,8 +219,17 @@ TEST(CommandLine, UsageErrors)
         {{"--rate-percent", "25", "24", "in.sub"}, "--rate-percent IN OUT takes no other arguments"},
         {{"--rate-percent", "25", "24", "-f"}, "--rate-percent IN OUT takes no other arguments"},
         {{"25", "in.sub", "out.sub", "-x"}, "unknown option -x"},
-        {{"-fd", "out", "25", "a.sub"}, "unknown option -fd"},
-        {{"--rates=25", "in.sub", "out.sub"}, "unknown option --rates=25"},
+        {{"-fx", "25", "in.sub", "out.sub"}, "unknown option -x"},
+        {{"--bogus=25", "in.sub", "out.sub"}, "unknown option --bogus=25"},
+        {{"--rates=25", "24", "in.sub", "out.sub"}, "option --rates takes the rates IN and OUT as separate arguments"},
+        {{"--force=yes", "25", "in.sub", "out.sub"}, "option --force takes no value"},
+        {{"--rate", "25", "24"}, "option --rate is ambiguous: --rates, --rate-percent"},
+        {{"--f", "25", "in.sub", "out.sub"}, "option --f is ambiguous: --force, --fps, --from"},
+        {{"25", "-d", "x", "--target-directory=y", "a.sub"}, "option --target-directory given twice"},
+        {{"25", "-dx", "-fdy", "a.sub"}, "option -d given twice"},
+        {{"25", "in.sub", "-fd"}, "option -d needs a FOLDER"},
+        {{"--fps=25", "--fp", "24", "1s", "in", "out"}, "option --fps given twice"},
+        {{"--fps=", "1s", "in", "out"}, "--fps: '' is not a frame rate"},
         {{"--fps"}, "option --fps needs a RATE"},
         {{"--fps", "0", "1s", "in", "out"}, "--fps: '0' is not a frame rate above zero"},
         {{"--fps", "-25", "1s", "in", "out"}, "--fps: '-25' is not a frame rate above zero"},

@@ -45,7 +45,21 @@ TEST_F(CuesmithShift, HelpAndVersionGoToStandardOutput)
 
     result = Run({"--version"});
     EXPECT_EQ(result.ExitStatus, 0);
-    EXPECT_EQ(result.Out, "cuesmith-shift (Cuesmith) " CUESMITH_VERSION "\n");
+    EXPECT_EQ(result.Out, "cuesmith-shift (Cuesmith) " CUESMITH_VERSION "\n" CUESMITH_VERSION_NOTICE);
+}
+
+TEST_F(CuesmithShift, GnuOptionFormsConvertAsTheLongFormsDo)
+{
+    Write("a.sub", "{1}{1}25\n" + Subtitles);
+    Write("out/a.sub", "old");
+    const ProgramResult longForms = Run({"--fps", "25", "--force", "--dry-run", "-d", "out", "1.5s", "a.sub"});
+    EXPECT_EQ(longForms.ExitStatus, 0) << longForms.Err;
+    EXPECT_NE(longForms.Out, "");
+    const ProgramResult gnuForms = Run({"--fps=25", "-fn", "-dout", "1.5s", "a.sub"});
+    EXPECT_EQ(gnuForms.ExitStatus, longForms.ExitStatus);
+    EXPECT_EQ(gnuForms.Out, longForms.Out);
+    EXPECT_EQ(gnuForms.Err, longForms.Err);
+    EXPECT_EQ(Read("out/a.sub"), "old");
 }
 
 // The separator comes from the user's locale. A German locale is compiled into the test folder, as
@@ -65,6 +79,11 @@ TEST_F(CuesmithShift, DecimalSeparatorFollowsTheLocale)
     result = Run({"-4,096%", "-", "-"}, Subtitles, german);
     EXPECT_EQ(result.ExitStatus, 0);
     EXPECT_EQ(result.Out, "{959}{1007}Hello\r\n{1055}{1103}{y:i}World\n");
+
+    result = Run({"-4.096%", "-", "-"}, Subtitles, german);
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Err, "cuesmith-shift: '-4.096%' is not a valid shift: give a whole number of frames (25, -12) "
+                          "or a percentage (-4,096%)\n" + TryHelp);
 }
 
 }  // namespace

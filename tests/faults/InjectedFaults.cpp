@@ -63,6 +63,12 @@ extern "C" int open(const char* path, int flags, ...)
     return real(path, flags, mode);
 }
 
+// What a build with _FORTIFY_SOURCE calls for an open whose flags are not known when it is compiled.
+extern "C" int __open_2(const char* path, int flags)
+{
+    return open(path, flags);
+}
+
 extern "C" int fsync(int descriptor)
 {
     struct stat status {};

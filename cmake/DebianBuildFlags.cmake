@@ -1,0 +1,28 @@
+# The flags Debian builds its packages with (dpkg-buildflags), every hardening feature included:
+# stack protection, format checks, relocations bound at start and then read-only (relro, now), and
+# in an optimised build fortified functions, which need the optimiser (glibc warns without it). The
+# optimisation and debug levels stay the build type's.
+find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
+if(DPKG_BUILDFLAGS_PROGRAM)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    # Run in the source folder, whose path -ffile-prefix-map then keeps out of the binaries.
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+              ${DPKG_BUILDFLAGS_PROGRAM} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY
+    )
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    list(FILTER flags EXCLUDE REGEX "^-(O.*|g)$")
+    if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+      list(FILTER flags EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+    endif()
+    if(kind STREQUAL LDFLAGS)
+      add_link_options(${flags})
+    else()
+      add_compile_options(${flags})
+    endif()
+  endforeach()
+endif()

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the built window program with command lines that open no window, on Qt's display-less
+# platform: what it prints, where, and its exit status.
+#   check-window-command-line.sh CUESMITH VERSION
+set -uo pipefail
+
+cuesmith=$1 version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 0700 "$work/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" HOME="$work"
+
+failed=0
+# expect STATUS STDOUT_START STDERR ARGUMENT...: the first line of standard output and the whole of
+# standard error.
+expect() {
+  local status=$1 out=$2 err=$3
+  shift 3
+  "$cuesmith" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  local first
+  first=$(head -n 1 "$work/out")
+  if [ "$got" != "$status" ] || [ "$first" != "$out" ] || [ "$(cat "$work/err")" != "$err" ]; then
+    echo "cuesmith $*: exit $got, first line '$first', standard error '$(cat "$work/err")'"
+    failed=1
+  fi
+}
+try_help="Try 'cuesmith --help' for more information."
+expect 0 "cuesmith (Cuesmith) $version" "" --version
+expect 0 "cuesmith (Cuesmith) $version" "" -platform offscreen -v
+expect 0 "Usage: $cuesmith [options] [FILE]" "" --help film.sub
+expect 2 "" "cuesmith: Unknown option 'bogus'.
+$try_help" --bogus
+expect 2 "" "cuesmith: more than one FILE: b.sub
+$try_help" a.sub b.sub
+"$cuesmith" --help-all >"$work/out" 2>&1 || { echo "--help-all failed"; failed=1; }
+grep -q -- "--platform <platformName" "$work/out" || { cat "$work/out"; echo "--help-all lacks Qt's options"; failed=1; }
+exit "$failed"
