@@ -21,8 +21,9 @@ cuesmith-shift --rate-percent IN OUT     print the shift for two frame rates
       --verbose        one line per file: how many tags were rewritten and how
                        many were left as they were
   -n, --dry-run        convert, but create, replace and delete nothing; print
-                       per input how many tags would be rewritten and the first
-                       and last line re-timed ({1000}{1050} -> {959}{1007})
+                       per input how many tags would change and stay, and the
+                       first and last line that would change
+                       ({1000}{1050} -> {959}{1007})
       --rates IN OUT   the shift from the rate the subtitles were made for and
                        the rate of the video, instead of SHIFT
       --sync=A=B,C=D   instead of SHIFT, move A of the input to B and C to D
