@@ -21,12 +21,13 @@ constexpr KnownOption Fps{0, "fps", 1, "a RATE"};
 constexpr KnownOption From{0, "from", 1, "a frame number or a time"};
 constexpr KnownOption Until{0, "until", 1, "a frame number or a time"};
 constexpr KnownOption Sync{0, "sync", 1, "the points A=B,C=D"};
+constexpr KnownOption SyncTo{0, "sync-to", 1, "a REFERENCE"};
 constexpr KnownOption Rates{0, "rates", 2, "the rates IN and OUT"};
 constexpr KnownOption RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
 constexpr KnownOption Help{'h', "help", 0, ""};
 constexpr KnownOption Version{0, "version", 0, ""};
 constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps, &From,
-                                     &Until, &Sync, &Rates, &RatePercent, &Help, &Version};
+                                     &Until, &Sync, &SyncTo, &Rates, &RatePercent, &Help, &Version};
 }  // namespace option
 
 FrameOrTime ReadWhen(const std::string& option, const std::string& text)
@@ -135,6 +136,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             SetOnce(end, ReadWhen(argument->Written, argument->Values[0]), *argument);
         } else if (known == &option::Sync) {
             SetOnce(line.Sync, ReadSync(argument->Values[0]), *argument);
+        } else if (known == &option::SyncTo) {
+            SetOnce(line.SyncTo, argument->Values[0], *argument);
         } else if (known == &option::Folder) {
             SetOnce(line.Folder, argument->Values[0], *argument);
         } else {
@@ -145,13 +148,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
     if (line.Request == CommandLine::Task::PrintRatePercent) {
         if (!operands.empty() || line.Folder || line.Force || line.Verbose || line.DryRun || line.Fps || line.From ||
-            line.Until || line.Sync) {
+            line.Until || line.Sync || line.SyncTo) {
             throw UsageError("--rate-percent IN OUT takes no other arguments");
         }
         return line;
     }
     if (line.Rates && line.Sync) throw UsageError("give --rates or --sync, not both: each is the shift");
-    if (!line.Rates && !line.Sync) {
+    if (line.SyncTo && (line.Rates || line.Sync)) {
+        throw UsageError(std::string("give --sync-to or ") + (line.Rates ? "--rates" : "--sync") + ", not both: each is the shift");
+    }
+    if (line.SyncTo && (line.From || line.Until)) {
+        throw UsageError("--sync-to re-times the whole file: it takes no --from or --until");
+    }
+    if (!line.Rates && !line.Sync && !line.SyncTo) {
         if (operands.empty()) throw UsageError("missing SHIFT");
         line.ShiftText = operands.front();
         operands.erase(operands.begin());

@@ -29,6 +29,7 @@ struct CommandLine {
     std::string ShiftText;               // Convert without Rates or Sync
     std::optional<FrameRates> Rates;     // Convert with --rates, and PrintRatePercent
     std::optional<SyncPoints> Sync;      // --sync A=B,C=D, instead of SHIFT
+    std::optional<std::string> SyncTo;   // --sync-to REFERENCE, instead of SHIFT
     std::optional<FrameRate> Fps;        // --fps RATE: the rate that times are read at
     std::optional<FrameOrTime> From;     // --from WHEN
     std::optional<FrameOrTime> Until;    // --until WHEN
@@ -49,6 +50,7 @@ struct CommandLine {
 //   --rates 25 23.976 in.sub out.sub          -> Convert with the shift computed from the two rates
 //   --rate-percent 25 23.976                  -> PrintRatePercent
 //   --sync 0:01:02.5=0:01:01,1:48:10.2=1:48:00 in.sub out.sub -> Convert with two sync points
+//   --sync-to film.mkv in.sub out.sub         -> Convert with the shift and rate found in the film
 //   --fps 24000/1001 --from 1:00 --until 5000 -1.5s in.sub out.sub -> a time shift of part of a file
 //   -h, --help / --version                    -> ShowHelp / ShowVersion, as soon as one is seen
 // An argument that starts with "-" and then a digit, "." or the decimal separator is a negative shift
@@ -57,7 +59,8 @@ struct CommandLine {
 // "=" of an option that takes none or two, an option with a value given twice, a missing or extra
 // file, "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
 // a value of --fps, --from, --until or --sync that is not one (the message names the option), sync
-// points A and C that are the same, and --sync with --rates.
+// points A and C that are the same, --sync, --rates and --sync-to with each other, and --sync-to
+// with --from or --until.
 // The shift text and the rates of --rates are judged when the command runs.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
