@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sync/FfmpegHolders.h"
+#include "sync/Fraction.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace cuesmith {
+
+// Receives the sound in chunks of any length, 16 kHz mono signed 16-bit, from the film's start on.
+using SampleSink = std::function<void(std::span<const std::int16_t>)>;
+// Receives the fraction of the film read so far, from 0 to 1.
+using ProgressSink = std::function<void(double)>;
+
+// The default sound track of a film (or of a sound-only file) in any container and codec FFmpeg reads.
+// Opening reads the streams' parameters only; Decode then reads the sound once, without decoding video.
+class FilmSound {
+public:
+    // Throws EFilmError "cannot be opened: FFmpeg's message", "has no sound track" or
+    // "cannot be decoded: FFmpeg's message".
+    explicit FilmSound(const std::filesystem::path& film);
+
+    // The video's frame rate as the container states it; none for a file without video.
+    std::optional<Fraction> VideoFrameRate() const { return videoFrameRate_; }
+
+    // Decodes the whole sound track into samples; progress is told every tenth of a percent or so.
+    // Sample 0 is at the start of the video, so that silence fills where the sound starts later.
+    // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.
+    void Decode(const SampleSink& samples, const ProgressSink& progress);
+
+private:
+    InputHolder input_;
+    CodecContextHolder decoder_;
+    int soundStream_ = -1;
+    std::optional<Fraction> videoFrameRate_;
+    // Where the film starts, in seconds on the sound's clock.
+    double originSeconds_ = 0;
+    double durationSeconds_ = 0;
+};
+
+}  // namespace cuesmith

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "sync/FfmpegHolders.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace cuesmith {
+
+// What the speech detector takes: 16 kHz, one channel, signed 16-bit.
+inline constexpr int SpeechSampleRate = 16000;
+
+// Turns decoded sound of any rate, layout and sample format into SpeechSampleRate mono samples.
+class SoundResampler {
+public:
+    // The samples of frame, valid until the next call.
+    std::span<const std::int16_t> Convert(const AVFrame& frame);
+    // What the resampler still holds at the end of the sound.
+    std::span<const std::int16_t> Flush();
+
+private:
+    // Set up from the frames themselves, and again when a stream changes its layout or rate midway.
+    void Prepare(const AVFrame& frame);
+    std::span<const std::int16_t> Run(const std::uint8_t** input, int inputSamples);
+
+    ResamplerHolder resampler_;
+    ChannelLayoutHolder inputLayout_;
+    int inputFormat_ = -1;
+    int inputRate_ = 0;
+    std::vector<std::int16_t> output_;
+};
+
+}  // namespace cuesmith
