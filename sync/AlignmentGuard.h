@@ -4,11 +4,12 @@
 
 namespace cuesmith {
 
-// Below this the chosen match is no better than what unrelated cues reach on a short film.
-inline constexpr double MinimumScore = 0.5;
+// Unrelated cues reach up to 0.27 on the tests' 90-second film, where the right ones score 0.8 and
+// more; real films' speech is heard less cleanly, so the bar is nearer chance.
+inline constexpr double MinimumScore = 0.4;
 
-// The chosen match must stand this far above its ratio's next best one: speech that does not
-// follow the cues scores about as well at many offsets.
+// Speech that does not follow the cues scores about as well at many offsets (0.1 above the next
+// best for unrelated cues on the tests' film, against 0.7 for the right ones).
 inline constexpr double MinimumMargin = 0.2;
 
 // Whether the alignment's chosen match is clearly better than chance, so that the cues may be

@@ -3,7 +3,6 @@
 #include "sync/SyncErrors.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace cuesmith {
 
@@ -23,8 +22,7 @@ Fraction Reduced(Fraction value, const char* what)
     if (value.Numerator <= 0 || value.Denominator <= 0)
         throw ESyncError(std::string(what) + " " + std::to_string(value.Numerator) + "/" +
                          std::to_string(value.Denominator) + " is not above zero");
-    const std::int64_t common = std::gcd(value.Numerator, value.Denominator);
-    return {value.Numerator / common, value.Denominator / common};
+    return value.Reduced();
 }
 
 void TurnOn(ActivitySeries& series, std::int64_t first, std::int64_t last)

@@ -17,6 +17,8 @@ constexpr std::size_t SamplesPerStep = SpeechSampleRate / StepsPerSecond;
 // The least eager of WebRTC's settings: film sound carries music and noise that a more eager
 // one takes for speech.
 constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
+// WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
+constexpr std::size_t DecisionLagSteps = 2;
 
 void CheckWebRtc(int result, const char* what)
 {
@@ -26,7 +28,7 @@ void CheckWebRtc(int result, const char* what)
 
 }  // namespace
 
-SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create())
+SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create()), lagStepsLeft_(DecisionLagSteps)
 {
     if (!processing_) throw ESyncError("speech detection: WebRTC's audio processing cannot be created");
     webrtc::VoiceDetection& detection = *processing_->voice_detection();
@@ -63,7 +65,10 @@ void SpeechDetector::DetectStep(const std::int16_t* step)
     frame.UpdateFrame(0, 0, step, SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
                       webrtc::AudioFrame::kVadUnknown, 1);
     CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
-    series_.Append(processing_->voice_detection()->stream_has_voice());
+    if (lagStepsLeft_ > 0)
+        --lagStepsLeft_;
+    else
+        series_.Append(processing_->voice_detection()->stream_has_voice());
 }
 
 }  // namespace cuesmith

@@ -32,6 +32,8 @@ private:
 
     std::unique_ptr<webrtc::AudioProcessing> processing_;
     std::vector<std::int16_t> partialStep_;
+    // The first decisions, dropped so that each later one lands on the step it is about.
+    std::size_t lagStepsLeft_;
     ActivitySeries series_;
 };
 
