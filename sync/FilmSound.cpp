@@ -83,6 +83,10 @@ private:
 
 FilmSound::FilmSound(const std::filesystem::path& film)
 {
+    // Every failure reaches the user as the exception's text; FFmpeg's own log would say it twice,
+    // along with warnings about damage that the reading gets past.
+    static const bool quietened = (av_log_set_level(AV_LOG_QUIET), true);
+    (void)quietened;
     AVFormatContext* opened = nullptr;
     CheckFfmpeg(avformat_open_input(&opened, film.c_str(), nullptr, nullptr), OpenFailure);
     input_.reset(opened);

@@ -9,7 +9,7 @@
 namespace cuesmith {
 
 // The cue times of a SubRip text ("00:01:02,500 --> 00:01:04,000"), in the file's order. Takes a
-// UTF-8 byte order mark, CRLF line ends and "." for ",". Throws ESubRipError "line N: ..." for a
+// UTF-8 byte order mark, CRLF line ends, "." for "," and one to three digits after it, or none. Throws ESubRipError "line N: ..." for a
 // line with "-->" that holds no two times.
 std::vector<TimeSpan> ParseSubRipTimes(std::string_view text);
 
