@@ -75,20 +75,18 @@ Alignment AlignCues(const ActivitySeries& reference, std::span<const FrameSpan> 
                     std::span<const Fraction> ratios)
 {
     if (ratios.empty()) throw ESyncError("no candidate ratio to align with");
-    std::vector<ActivitySeries> cueSeries;
-    cueSeries.reserve(ratios.size());
+    // Each ratio's series is made twice, to learn the longest first, rather than all kept at once:
+    // making one costs far less than the memory of all.
     std::size_t longest = 0;
-    for (const Fraction& ratio : ratios) {
-        cueSeries.push_back(CueSeries(cues, frameRate, ratio));
-        longest = std::max(longest, cueSeries.back().Size());
-    }
+    for (const Fraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
 
     Alignment alignment;
     // Sized for the series, and freed before the caller goes on.
     OverlapCorrelator correlator(reference, longest);
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        correlator.Correlate(cueSeries[i]);
-        alignment.Matches.push_back(BestOffset(correlator, reference, cueSeries[i], ratios[i]));
+    for (const Fraction& ratio : ratios) {
+        const ActivitySeries series = CueSeries(cues, frameRate, ratio);
+        correlator.Correlate(series);
+        alignment.Matches.push_back(BestOffset(correlator, reference, series, ratio));
     }
     alignment.Chosen = Choose(alignment.Matches);
     return alignment;

@@ -90,6 +90,10 @@ FilmSound::FilmSound(const std::filesystem::path& film)
     AVFormatContext* opened = nullptr;
     CheckFfmpeg(avformat_open_input(&opened, film.c_str(), nullptr, nullptr), OpenFailure);
     input_.reset(opened);
+    // Only sound is decoded, even to learn the streams' parameters: the frame rate is in the
+    // container's header, and a picture of a large film would cost megabytes to probe.
+    for (unsigned i = 0; i < input_->nb_streams; ++i)
+        if (input_->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) input_->streams[i]->discard = AVDISCARD_ALL;
     CheckFfmpeg(avformat_find_stream_info(input_.get(), nullptr), OpenFailure);
 
     const AVCodec* codec = nullptr;
@@ -101,11 +105,12 @@ FilmSound::FilmSound(const std::filesystem::path& film)
 
     const int video = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, sound, nullptr, 0);
     // Cover art is a picture, not a film.
-    const bool hasFilm = video >= 0 && !(input_->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC);
-    if (hasFilm) videoFrameRate_ = FrameRateOf(*input_->streams[video]);
+    if (video >= 0 && !(input_->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        videoFrameRate_ = FrameRateOf(*input_->streams[video]);
 
-    // The film starts with its first picture; a subtitle's frame 0 is shown then.
-    originSeconds_ = StartSeconds(hasFilm ? *input_->streams[video] : soundTrack);
+    // Players count time from the earliest start of any stream; a subtitle's frame 0 is shown then.
+    originSeconds_ = input_->start_time != AV_NOPTS_VALUE ? static_cast<double>(input_->start_time) / AV_TIME_BASE
+                                                          : StartSeconds(soundTrack);
     if (input_->duration > 0)
         durationSeconds_ = static_cast<double>(input_->duration) / AV_TIME_BASE;
     else if (soundTrack.duration > 0)

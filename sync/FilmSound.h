@@ -28,7 +28,8 @@ public:
     std::optional<Fraction> VideoFrameRate() const { return videoFrameRate_; }
 
     // Decodes the whole sound track into samples; progress is told every tenth of a percent or so.
-    // Sample 0 is at the start of the video, so that silence fills where the sound starts later.
+    // Sample 0 is at the film's start, where players count time from (the earliest stream's start):
+    // silence fills where the sound starts later or skips, and sound before the start is left out.
     // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.
     void Decode(const SampleSink& samples, const ProgressSink& progress);
 
