@@ -85,8 +85,7 @@ FilmSound::FilmSound(const std::filesystem::path& film)
 {
     // Every failure reaches the user as the exception's text; FFmpeg's own log would say it twice,
     // along with warnings about damage that the reading gets past.
-    static const bool quietened = (av_log_set_level(AV_LOG_QUIET), true);
-    (void)quietened;
+    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* opened = nullptr;
     CheckFfmpeg(avformat_open_input(&opened, film.c_str(), nullptr, nullptr), OpenFailure);
     input_.reset(opened);
@@ -134,18 +133,15 @@ void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
     const AVStream& soundTrack = *input_->streams[soundStream_];
     SoundResampler resampler;
     SampleTimeline timeline(samples, originSeconds_);
-    // A damaged packet is skipped, as players do; only sound of which nothing decodes fails.
-    int firstDamage = 0;
+    // A damaged packet is skipped, as players do (the timeline fills its gap); only sound of which
+    // nothing decodes fails.
     bool decodedAny = false;
 
     const auto receiveFrames = [&] {
         for (;;) {
             const int received = avcodec_receive_frame(decoder_.get(), frame.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
-            if (received == AVERROR_INVALIDDATA) {
-                if (firstDamage == 0) firstDamage = received;
-                continue;
-            }
+            if (received == AVERROR_INVALIDDATA) continue;
             CheckFfmpeg(received, DecodeFailure);
             decodedAny = true;
             std::optional<double> at;
@@ -166,12 +162,8 @@ void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
                     (SecondsOf(packet->pts, soundTrack.time_base) - StartSeconds(soundTrack)) / durationSeconds_, 0.0, 1.0);
                 if (done - told >= ProgressStep) progress(told = done);
             }
-            const int sent = avcodec_send_packet(decoder_.get(), packet.get());
-            if (sent == AVERROR_INVALIDDATA) {
-                if (firstDamage == 0) firstDamage = sent;
-            } else {
+            if (const int sent = avcodec_send_packet(decoder_.get(), packet.get()); sent != AVERROR_INVALIDDATA)
                 CheckFfmpeg(sent, DecodeFailure);
-            }
             receiveFrames();
         }
         av_packet_unref(packet.get());
@@ -179,7 +171,7 @@ void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
     if (read != AVERROR_EOF) CheckFfmpeg(read, DecodeFailure);
     CheckFfmpeg(avcodec_send_packet(decoder_.get(), nullptr), DecodeFailure);
     receiveFrames();
-    if (!decodedAny) CheckFfmpeg(firstDamage != 0 ? firstDamage : AVERROR_INVALIDDATA, DecodeFailure);
+    if (!decodedAny) CheckFfmpeg(AVERROR_INVALIDDATA, DecodeFailure);
     timeline.Deliver(resampler.Flush(), std::nullopt);
     if (progress) progress(1);
 }
