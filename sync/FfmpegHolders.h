@@ -1,45 +1,31 @@
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
-
 #include <memory>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
 
 namespace cuesmith {
 
-// Owners of FFmpeg's objects, each freed by FFmpeg's own function for it.
+// Owners of FFmpeg's objects, each freed by FFmpeg's own function for it. Declared without FFmpeg's
+// headers, so that FilmSound.h does not bring them to its users.
 struct InputCloser {
-    void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
+    void operator()(AVFormatContext* input) const;
 };
 struct CodecContextFreer {
-    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+    void operator()(AVCodecContext* codec) const;
 };
 struct PacketFreer {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket* packet) const;
 };
 struct FrameFreer {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame* frame) const;
 };
 struct ResamplerFreer {
-    void operator()(SwrContext* resampler) const { swr_free(&resampler); }
-};
-
-// A channel layout, whose custom channel map FFmpeg allocates.
-class ChannelLayoutHolder {
-public:
-    ChannelLayoutHolder() = default;
-    ~ChannelLayoutHolder() { av_channel_layout_uninit(&layout_); }
-    ChannelLayoutHolder(const ChannelLayoutHolder&) = delete;
-    ChannelLayoutHolder& operator=(const ChannelLayoutHolder&) = delete;
-
-    AVChannelLayout* get() { return &layout_; }
-    const AVChannelLayout* get() const { return &layout_; }
-
-private:
-    AVChannelLayout layout_{};
+    void operator()(SwrContext* resampler) const;
 };
 
 using InputHolder = std::unique_ptr<AVFormatContext, InputCloser>;

@@ -4,6 +4,11 @@
 #include "sync/SoundResampler.h"
 #include "sync/SyncErrors.h"
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -2,17 +2,14 @@
 
 #include "sync/FfmpegHolders.h"
 #include "sync/Fraction.h"
+#include "sync/SpeechSound.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 
 namespace cuesmith {
 
-// Receives the sound in chunks of any length, 16 kHz mono signed 16-bit, from the film's start on.
-using SampleSink = std::function<void(std::span<const std::int16_t>)>;
 // Receives the fraction of the film read so far, from 0 to 1.
 using ProgressSink = std::function<void(double)>;
 
@@ -27,7 +24,7 @@ public:
     // The video's frame rate as the container states it; none for a file without video.
     std::optional<Fraction> VideoFrameRate() const { return videoFrameRate_; }
 
-    // Decodes the whole sound track into samples; progress is told every tenth of a percent or so.
+    // Decodes the whole sound track into speech sound; progress is told every tenth of a percent or so.
     // Sample 0 is at the film's start, where players count time from (the earliest stream's start):
     // silence fills where the sound starts later or skips, and sound before the start is left out.
     // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.

@@ -1,6 +1,6 @@
 #include "sync/SampleQueue.h"
 
-#include "sync/SoundResampler.h"
+#include "sync/SpeechSound.h"
 
 #include <algorithm>
 #include <utility>

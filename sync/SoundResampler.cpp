@@ -1,6 +1,11 @@
 #include "sync/SoundResampler.h"
 
 #include "sync/FfmpegError.h"
+#include "sync/SpeechSound.h"
+
+extern "C" {
+#include <libswresample/swresample.h>
+}
 
 namespace cuesmith {
 

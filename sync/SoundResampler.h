@@ -2,16 +2,33 @@
 
 #include "sync/FfmpegHolders.h"
 
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+}
+
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace cuesmith {
 
-// What the speech detector takes: 16 kHz, one channel, signed 16-bit.
-inline constexpr int SpeechSampleRate = 16000;
+// A channel layout, whose custom channel map FFmpeg allocates.
+class ChannelLayoutHolder {
+public:
+    ChannelLayoutHolder() = default;
+    ~ChannelLayoutHolder() { av_channel_layout_uninit(&layout_); }
+    ChannelLayoutHolder(const ChannelLayoutHolder&) = delete;
+    ChannelLayoutHolder& operator=(const ChannelLayoutHolder&) = delete;
 
-// Turns decoded sound of any rate, layout and sample format into SpeechSampleRate mono samples.
+    AVChannelLayout* get() { return &layout_; }
+    const AVChannelLayout* get() const { return &layout_; }
+
+private:
+    AVChannelLayout layout_{};
+};
+
+// Turns decoded sound of any rate, layout and sample format into speech sound (SpeechSound.h).
 class SoundResampler {
 public:
     // The samples of frame, valid until the next call.

@@ -3,7 +3,7 @@
 #include "SyncMedia.h"
 
 #include "sync/FilmSound.h"
-#include "sync/SoundResampler.h"
+#include "sync/SpeechSound.h"
 #include "sync/SyncErrors.h"
 
 #include <gtest/gtest.h>

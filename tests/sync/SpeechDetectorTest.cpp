@@ -2,7 +2,7 @@
 #include "SyncMedia.h"
 
 #include "sync/FilmSound.h"
-#include "sync/SoundResampler.h"
+#include "sync/SpeechSound.h"
 #include "sync/SpeechDetector.h"
 
 #include <gtest/gtest.h>
