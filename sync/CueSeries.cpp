@@ -43,7 +43,9 @@ ActivitySeries CueSeries(std::span<const FrameSpan> cues, Fraction frameRate, Fr
     const std::int64_t denominator = Multiplied(by.Denominator, rate.Numerator);
     const auto step = [&](std::int64_t frame) {
         if (frame <= 0) return std::int64_t{0};
-        return (Multiplied(Multiplied(frame, numerator), 2) + denominator) / Multiplied(denominator, 2);
+        const std::int64_t scaled = Multiplied(frame, numerator);
+        const std::int64_t remainder = scaled % denominator;
+        return scaled / denominator + (remainder >= denominator - remainder ? 1 : 0);
     };
 
     ActivitySeries series;
