@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <random>
 
 namespace cuesmith {
@@ -42,12 +43,12 @@ std::string Describe(const Alignment& alignment)
     return text.str();
 }
 
-struct FilmSpeechResult {
+struct HeardFilm {
     std::optional<Fraction> FrameRate;
     ActivitySeries Speech;
 };
 
-FilmSpeechResult Listen(const std::string& film)
+HeardFilm Listen(const std::string& film)
 {
     FilmSound sound(SyncMedia(film));
     return {sound.VideoFrameRate(), DetectSpeech(sound)};
@@ -71,7 +72,7 @@ class FilmSync : public testing::TestWithParam<SyncCase> {};
 TEST_P(FilmSync, RecoversTheExactRatioAndTheOffsetWithinAFrame)
 {
     const SyncCase& c = GetParam();
-    const FilmSpeechResult film = Listen(c.Film);
+    const HeardFilm film = Listen(c.Film);
     const Fraction rate = film.FrameRate.value_or(c.SubtitleRate);
     const auto cues = CuesAt(SpokenSpans(), c.SubtitleRate, c.ShiftSeconds);
 
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Films, FilmSync,
 
 TEST(FilmSyncGuard, RefusesTheCuesOfAnotherFilm)
 {
-    const FilmSpeechResult film = Listen("film-25.mkv");
+    const HeardFilm film = Listen("film-25.mkv");
     // Sentences of the same lengths in another order, with other pauses.
     std::mt19937 random(7);
     std::vector<TimeSpan> other;
@@ -109,14 +110,14 @@ TEST(FilmSyncGuard, RefusesTheCuesOfAnotherFilm)
 
 TEST(FilmSyncGuard, RefusesAFilmWithoutSpeech)
 {
-    const FilmSpeechResult film = Listen("no-speech.mkv");
+    const HeardFilm film = Listen("no-speech.mkv");
     const Alignment alignment = AlignCues(film.Speech, CuesAt(SpokenSpans(), Pal, 0), Pal, UsualRatios);
     EXPECT_FALSE(IsConfident(alignment)) << Describe(alignment);
 }
 
 TEST(FilmSyncGuard, KeepsRatioOneForSubtitlesAtTheFilmsRateWhateverTheHeaderSays)
 {
-    const FilmSpeechResult film = Listen("film-25.mkv");
+    const HeardFilm film = Listen("film-25.mkv");
     const std::vector<Fraction> headerFirst = {{1001, 1000}, {1, 1}, {1000, 1001}, {25, 24}};
     const Alignment alignment = AlignCues(film.Speech, CuesAt(SpokenSpans(), Pal, 0.7), Pal, headerFirst);
     EXPECT_EQ(alignment.Best().Ratio, (Fraction{1, 1})) << Describe(alignment);
