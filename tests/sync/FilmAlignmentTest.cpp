@@ -90,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Films, FilmSync,
                                          SyncCase{"film-ntsc.mp4", Pal, 0, {24000, 25025}},
                                          SyncCase{"film-25.avi", Ntsc, 1.54, {25025, 24000}},
                                          SyncCase{"film-ntsc.webm", Pal, -0.8, {24000, 25025}},
+                                         SyncCase{"film-51.mkv", Ntsc, 0.4, {25025, 24000}},
                                          SyncCase{"sound-only.flac", Pal, 3.2, {1, 1}}));
 
 TEST(FilmSyncGuard, RefusesTheCuesOfAnotherFilm)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the sync tests' media in the folder $1 (which must not exist yet): English sentences spoken by
 # espeak-ng at known times over pink noise and a soft chord, muxed into small films of 25 and
-# 24000/1001 frames a second (MKV/AAC, MP4/AC-3, AVI/MP3, WebM/Opus), a sound-only FLAC file, a film
-# whose sound holds no speech, one without sound, and a file that is no media. speech.txt lists where
-# each sentence is heard, "START END" in seconds, as sox measures the clips placed.
+# 24000/1001 frames a second (MKV/AAC, MP4/AC-3, AVI/MP3, WebM/Opus, MKV/AC-3 5.1 with the speech in
+# the centre), a sound-only FLAC file, a film whose sound holds no speech, one without sound, and a
+# file that is no media. speech.txt lists where each sentence is heard, "START END" in seconds, as
+# sox measures the clips placed.
 set -euo pipefail
 
 out=$1
@@ -80,6 +81,10 @@ film film-ntsc.mp4 24000/1001 libx264 ac3 speech.wav
 film film-25.avi 25 mpeg4 libmp3lame speech.wav
 film film-ntsc.webm 24000/1001 libvpx libopus speech.wav
 film no-speech.mkv 25 libx264 aac bed.wav
+# 5.1 sound as films have it: the speech in the centre channel alone, the rest around it.
+ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=25" -i speech-dry.wav -i bed.wav -shortest \
+  -filter_complex "[1:a][2:a]amerge=inputs=2,pan=5.1|FL=c1|FR=c1|FC=c0|LFE=0*c0|BL=c1|BR=c1,aresample=48000[sound]" \
+  -map 0:v -map "[sound]" -c:v libx264 -g 250 -c:a ac3 -b:a 192k film-51.mkv
 ffmpeg -nostdin -loglevel error -i speech.wav -c:a flac sound-only.flac
 ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=25" -t 5 -c:v libx264 no-sound.mkv
 echo "This is a subtitle file, not a film." >not-media.mkv
