@@ -7,7 +7,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/opt.h>
 }
 
 #include <algorithm>
@@ -128,10 +127,8 @@ FilmSound::FilmSound(const std::filesystem::path& film)
     if (!decoder_) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     CheckFfmpeg(avcodec_parameters_to_context(decoder_.get(), soundTrack.codecpar), DecodeFailure);
     decoder_->pkt_timebase = soundTrack.time_base;
-    // The decoders that can (AC-3, E-AC-3, DTS, TrueHD) mix down to one channel themselves, before
-    // their inverse transforms: a sixth of the work for 5.1 sound. The others have no such option.
-    const int downmix = av_opt_set(decoder_.get(), "downmix", "mono", AV_OPT_SEARCH_CHILDREN);
-    if (downmix != AVERROR_OPTION_NOT_FOUND) CheckFfmpeg(downmix, DecodeFailure);
+    // Every codec's channels are mixed by the resampler, not by the decoders that could (AC-3, DTS):
+    // theirs is 3 dB louder, and the speech detection hears noise as speech the more, the louder.
     CheckFfmpeg(avcodec_open2(decoder_.get(), codec, nullptr), DecodeFailure);
 }
 
