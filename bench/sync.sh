@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Times the sync engine on a two-hour film against the floor, decoding the film's sound to 16 kHz
+# mono with ffmpeg, and measures the engine's peak resident memory on two and on three hours:
+#   - the films: English sentences of espeak-ng in an irregular order with irregular pauses, over
+#     noise and a soft chord, AC-3 sound at 48 kHz stereo in MKV, tiny picture at 24000/1001
+#   - the engine (sync_bench): read, detect the speech, align cues made from the known speech
+#     times at 25 fps shifted 2.5 s; it prints the result, which must be ratio 960/1001, offset -2.5 s
+#   - the floor: ffmpeg -i FILM -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null
+# in turn every round, medians. Making the films takes some minutes; a folder given as $1 keeps
+# them for the next run. Environment:
+#   CUESMITH_BENCH_ROUNDS   rounds (default 5)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+rounds=${CUESMITH_BENCH_ROUNDS:-5}
+folder=${1:-}
+for tool in espeak-ng sox soxi ffmpeg; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing; scripts/bootstrap test installs it" >&2; exit 1; }
+done
+
+cmake --preset default >/dev/null
+cmake --build --preset default --target sync_bench >/dev/null
+bench=build/default/bench/sync_bench
+
+if [[ -z $folder ]]; then
+  folder=$(mktemp -d "$PWD/build/cuesmith-sync-bench-XXXXXX")
+  trap 'rm -rf "$folder"' EXIT
+fi
+mkdir -p "$folder"
+
+# make_film SECONDS NAME: NAME.mkv and NAME.txt, its speech times "START END" in seconds.
+make_film() {
+  local seconds=$1 name=$2 rate=16000
+  [[ -f $folder/$name.mkv && -f $folder/$name.txt ]] && return
+  local work
+  work=$(mktemp -d "$folder/making-XXXXXX")
+  local sentences=(
+    "The rain had not stopped for three days." "Where did you put the keys?" "Listen."
+    "I left them on the table, next to the letters." "We should go before it gets dark."
+    "Did you hear that noise outside the window?" "It was only the wind, I promise you."
+    "My grandfather built this house with his own hands, stone by stone." "Open it."
+    "Then why does the roof leak every spring?" "Pass me the bread, please."
+    "Tomorrow the train leaves at seven in the morning." "I will not be on it."
+    "You always say that, and you always go." "How many letters came today?"
+    "Four, and one of them has no name on it." "He will be late again, as usual."
+  )
+  local voices=(en en+f3 en-us en+m3 en-gb-scotland en+f2)
+  local i
+  for i in "${!sentences[@]}"; do
+    espeak-ng -v "${voices[$((i % ${#voices[@]}))]}" -w "$work/raw.wav" "${sentences[$i]}"
+    sox "$work/raw.wav" -r $rate -c 1 -b 16 "$work/clip$i.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    soxi -s "$work/clip$i.wav" >"$work/clip$i.length"
+  done
+  for ((i = 3; i <= 50; ++i)); do
+    sox -n -r $rate -c 1 -b 16 "$work/gap$i.wav" trim 0 "$((i / 10)).$((i % 10))"
+  done
+  # Pauses of 0.3 to 5 s and sentences in an order of no period, so that one offset alone fits.
+  awk -v seconds="$seconds" -v rate=$rate -v clips=${#sentences[@]} -v work="$work" -v list="$work/list" -v times="$folder/$name.txt" '
+    BEGIN {
+      srand(11)
+      for (c = 0; c < clips; ++c) { getline length_of[c] < (work "/clip" c ".length") }
+      at = 0
+      while (at < (seconds - 10) * rate) {
+        gap = 3 + int(rand() * 48); clip = int(rand() * clips)
+        at += gap * rate / 10
+        printf "file %s/gap%d.wav\nfile %s/clip%d.wav\n", work, gap, work, clip > list
+        printf "%.6f %.6f\n", at / rate, (at + length_of[clip]) / rate > times
+        at += length_of[clip]
+      }
+    }'
+  ffmpeg -nostdin -loglevel error -f concat -safe 0 -i "$work/list" -c copy "$work/speech.wav"
+  local length
+  length=$(soxi -D "$work/speech.wav")
+  sox -n -r $rate -c 1 -b 16 "$work/noise.wav" synth "$length" pinknoise vol 0.04
+  sox -r $rate -c 3 -n -b 16 "$work/chord.wav" synth "$length" sine 196 sine 247 sine 294 remix - tremolo 0.2 60 vol 0.06
+  sox -m -v 0.6 "$work/speech.wav" -v 1 "$work/noise.wav" -v 1 "$work/chord.wav" -b 16 "$work/mix.wav"
+  ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=24000/1001" -i "$work/mix.wav" -shortest \
+    -c:v libx264 -preset ultrafast -g 250 -c:a ac3 -ar 48000 -ac 2 -b:a 192k "$work/film.mkv"
+  mv "$work/film.mkv" "$folder/$name.mkv"
+  rm -rf "$work"
+}
+
+echo "== making the films in $folder"
+make_film 7200 two-hours
+make_film 10800 three-hours
+
+elapsed() {
+  local start=$EPOCHREALTIME
+  "$@" >/dev/null
+  local end=$EPOCHREALTIME
+  echo "$(( (${end/./} - ${start/./}) ))"
+}
+
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000000 }'
+}
+
+film=$folder/two-hours.mkv
+floor_times=$(mktemp) engine_times=$(mktemp)
+cat "$film" >/dev/null
+echo "== two hours, $rounds rounds"
+"$bench" "$film" "$folder/two-hours.txt" 25 2.5
+for ((round = 0; round < rounds; ++round)); do
+  elapsed ffmpeg -nostdin -loglevel error -i "$film" -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null >>"$floor_times"
+  elapsed "$bench" "$film" "$folder/two-hours.txt" 25 2.5 >>"$engine_times"
+done
+floor=$(median <"$floor_times")
+engine=$(median <"$engine_times")
+rm -f "$floor_times" "$engine_times"
+printf 'decoding the sound (floor) %8s s\n' "$floor"
+printf 'sync engine                %8s s   %.2fx\n' "$engine" "$(awk -v a="$engine" -v b="$floor" 'BEGIN { print a / b }')"
+
+echo "== three hours"
+"$bench" "$folder/three-hours.mkv" "$folder/three-hours.txt" 25 2.5

@@ -1,0 +1,11 @@
+#include "sync/AlignmentGuard.h"
+
+namespace cuesmith {
+
+bool IsConfident(const Alignment& alignment)
+{
+    const RatioMatch& best = alignment.Best();
+    return best.Score >= MinimumScore && best.Score - best.NextBestScore >= MinimumMargin;
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,24 @@
+#include "sync/FfmpegError.h"
+
+#include "sync/SyncErrors.h"
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace cuesmith {
+
+std::string FfmpegMessage(int errorCode)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (av_strerror(errorCode, text, sizeof text) < 0) return "FFmpeg error " + std::to_string(errorCode);
+    return text;
+}
+
+int CheckFfmpeg(int result, std::string_view what)
+{
+    if (result < 0) throw EFilmError(std::string(what) + ": " + FfmpegMessage(result));
+    return result;
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sync/FfmpegHolders.h"
+#include "sync/Fraction.h"
+#include "sync/SpeechSound.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace cuesmith {
+
+// Receives the fraction of the film read so far, from 0 to 1.
+using ProgressSink = std::function<void(double)>;
+
+// The default sound track of a film (or of a sound-only file) in any container and codec FFmpeg reads.
+// Opening reads the streams' parameters only; Decode then reads the sound once, without decoding video.
+class FilmSound {
+public:
+    // Throws EFilmError "cannot be opened: FFmpeg's message", "has no sound track" or
+    // "cannot be decoded: FFmpeg's message".
+    explicit FilmSound(const std::filesystem::path& film);
+
+    // The video's frame rate as the container states it; none for a file without video.
+    std::optional<Fraction> VideoFrameRate() const { return videoFrameRate_; }
+
+    // Decodes the whole sound track into speech sound; progress is told every tenth of a percent or so.
+    // Sample 0 is at the film's start, where players count time from (the earliest stream's start):
+    // silence fills where the sound starts later or skips, and sound before the start is left out.
+    // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.
+    void Decode(const SampleSink& samples, const ProgressSink& progress);
+
+private:
+    InputHolder input_;
+    CodecContextHolder decoder_;
+    int soundStream_ = -1;
+    std::optional<Fraction> videoFrameRate_;
+    // Where the film starts, in seconds on the sound's clock.
+    double originSeconds_ = 0;
+    double durationSeconds_ = 0;
+};
+
+}  // namespace cuesmith

@@ -1,0 +1,43 @@
+#include "sync/FilmSpeech.h"
+
+#include "sync/SampleQueue.h"
+#include "sync/SpeechDetector.h"
+
+#include <exception>
+#include <thread>
+
+namespace cuesmith {
+
+namespace {
+
+// Ends the sound for the detecting thread however decoding ends, before that thread is joined.
+struct FinishedOnExit {
+    SampleQueue& Queue;
+    ~FinishedOnExit() { Queue.Finish(); }
+};
+
+}  // namespace
+
+ActivitySeries DetectSpeech(FilmSound& sound, const ProgressSink& progress)
+{
+    // Decoding takes about four times what detection does: on a second core, detection costs no time.
+    SpeechDetector detector;
+    SampleQueue queue;
+    std::exception_ptr detectionFailure;
+    {
+        const std::jthread detecting([&] {
+            try {
+                while (auto block = queue.Pop()) detector.Add(*block);
+            } catch (...) {
+                detectionFailure = std::current_exception();
+                queue.Abandon();
+            }
+        });
+        const FinishedOnExit finished{queue};
+        sound.Decode([&](std::span<const std::int16_t> samples) { queue.Push(samples); }, progress);
+    }
+    if (detectionFailure) std::rethrow_exception(detectionFailure);
+    return detector.TakeSeries();
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,63 @@
+#include "sync/SampleQueue.h"
+
+#include "sync/SpeechSound.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace cuesmith {
+
+namespace {
+constexpr std::size_t BlockSamples = SpeechSampleRate;
+// Enough that neither side waits on the other's jitter.
+constexpr std::size_t MaximumBlocks = 8;
+}  // namespace
+
+void SampleQueue::Push(std::span<const std::int16_t> samples)
+{
+    while (!samples.empty()) {
+        if (filling_.empty()) filling_.reserve(BlockSamples);
+        const std::size_t taken = std::min(BlockSamples - filling_.size(), samples.size());
+        filling_.insert(filling_.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(taken));
+        samples = samples.subspan(taken);
+        if (filling_.size() == BlockSamples) Hand(std::exchange(filling_, {}));
+    }
+}
+
+void SampleQueue::Finish()
+{
+    if (!filling_.empty()) Hand(std::exchange(filling_, {}));
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+    changed_.notify_all();
+}
+
+std::optional<std::vector<std::int16_t>> SampleQueue::Pop()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !blocks_.empty() || finished_; });
+    if (blocks_.empty()) return std::nullopt;
+    std::vector<std::int16_t> block = std::move(blocks_.front());
+    blocks_.pop_front();
+    changed_.notify_all();
+    return block;
+}
+
+void SampleQueue::Abandon()
+{
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    blocks_.clear();
+    changed_.notify_all();
+}
+
+void SampleQueue::Hand(std::vector<std::int16_t> block)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return blocks_.size() < MaximumBlocks || abandoned_; });
+    if (abandoned_) return;
+    blocks_.push_back(std::move(block));
+    changed_.notify_all();
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace cuesmith {
+
+// Hands sound from the thread that decodes it to the thread that detects speech in it, in blocks
+// of a second, holding a few seconds at most so that memory stays the same for any film.
+class SampleQueue {
+public:
+    // The decoding side: waits while the queue is full; returns at once once the other side gave up.
+    void Push(std::span<const std::int16_t> samples);
+    // The decoding side: no more samples come; hands on the last, partial block.
+    void Finish();
+
+    // The detecting side: the next block; none once the sound is finished and every block taken.
+    std::optional<std::vector<std::int16_t>> Pop();
+    // The detecting side: takes no more blocks, so that the decoding side never waits on it.
+    void Abandon();
+
+private:
+    void Hand(std::vector<std::int16_t> block);
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::vector<std::int16_t>> blocks_;
+    std::vector<std::int16_t> filling_;
+    bool finished_ = false;
+    bool abandoned_ = false;
+};
+
+}  // namespace cuesmith

@@ -1,0 +1,65 @@
+#include "sync/SoundResampler.h"
+
+#include "sync/FfmpegError.h"
+#include "sync/SpeechSound.h"
+
+extern "C" {
+#include <libswresample/swresample.h>
+}
+
+namespace cuesmith {
+
+namespace {
+constexpr const char* DecodeFailure = "cannot be decoded";
+}
+
+std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame)
+{
+    Prepare(frame);
+    return Run(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+}
+
+std::span<const std::int16_t> SoundResampler::Flush()
+{
+    if (!resampler_) return {};
+    return Run(nullptr, 0);
+}
+
+void SoundResampler::Prepare(const AVFrame& frame)
+{
+    if (resampler_ && frame.format == inputFormat_ && frame.sample_rate == inputRate_ &&
+        av_channel_layout_compare(&frame.ch_layout, inputLayout_.get()) == 0)
+        return;
+
+    ChannelLayoutHolder layout;
+    // A decoder that knows only the number of channels leaves their order unspecified.
+    if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(layout.get(), frame.ch_layout.nb_channels);
+    else
+        CheckFfmpeg(av_channel_layout_copy(layout.get(), &frame.ch_layout), DecodeFailure);
+
+    AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
+    SwrContext* made = nullptr;
+    const int result = swr_alloc_set_opts2(&made, &mono, AV_SAMPLE_FMT_S16, SpeechSampleRate, layout.get(),
+                                           static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
+    ResamplerHolder resampler(made);
+    CheckFfmpeg(result, DecodeFailure);
+    CheckFfmpeg(swr_init(resampler.get()), DecodeFailure);
+
+    av_channel_layout_uninit(inputLayout_.get());
+    CheckFfmpeg(av_channel_layout_copy(inputLayout_.get(), &frame.ch_layout), DecodeFailure);
+    resampler_ = std::move(resampler);
+    inputFormat_ = frame.format;
+    inputRate_ = frame.sample_rate;
+}
+
+std::span<const std::int16_t> SoundResampler::Run(const std::uint8_t** input, int inputSamples)
+{
+    const int room = CheckFfmpeg(swr_get_out_samples(resampler_.get(), inputSamples), DecodeFailure);
+    output_.resize(static_cast<std::size_t>(room));
+    auto* out = reinterpret_cast<std::uint8_t*>(output_.data());
+    const int made = CheckFfmpeg(swr_convert(resampler_.get(), &out, room, input, inputSamples), DecodeFailure);
+    return {output_.data(), static_cast<std::size_t>(made)};
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,74 @@
+#include "sync/SpeechDetector.h"
+
+#include "sync/SpeechSound.h"
+#include "sync/SyncErrors.h"
+
+#include <webrtc/modules/audio_processing/include/audio_processing.h>
+#include <webrtc/modules/interface/module_common_types.h>
+
+#include <algorithm>
+#include <string>
+
+namespace cuesmith {
+
+namespace {
+
+constexpr std::size_t SamplesPerStep = SpeechSampleRate / StepsPerSecond;
+// The least eager of WebRTC's settings: film sound carries music and noise that a more eager
+// one takes for speech.
+constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
+// WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
+constexpr std::size_t DecisionLagSteps = 2;
+
+void CheckWebRtc(int result, const char* what)
+{
+    if (result != webrtc::AudioProcessing::kNoError)
+        throw ESyncError(std::string("speech detection: ") + what + " failed with WebRTC error " + std::to_string(result));
+}
+
+}  // namespace
+
+SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create()), lagStepsLeft_(DecisionLagSteps)
+{
+    if (!processing_) throw ESyncError("speech detection: WebRTC's audio processing cannot be created");
+    webrtc::VoiceDetection& detection = *processing_->voice_detection();
+    CheckWebRtc(detection.Enable(true), "enabling voice detection");
+    CheckWebRtc(detection.set_likelihood(Eagerness), "setting its likelihood");
+    CheckWebRtc(detection.set_frame_size_ms(1000 / StepsPerSecond), "setting its frame size");
+    partialStep_.reserve(SamplesPerStep);
+}
+
+SpeechDetector::~SpeechDetector() = default;
+
+void SpeechDetector::Add(std::span<const std::int16_t> samples)
+{
+    if (!partialStep_.empty()) {
+        const std::size_t taken = std::min(SamplesPerStep - partialStep_.size(), samples.size());
+        partialStep_.insert(partialStep_.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(taken));
+        samples = samples.subspan(taken);
+        if (partialStep_.size() < SamplesPerStep) return;
+        DetectStep(partialStep_.data());
+        partialStep_.clear();
+    }
+    for (; samples.size() >= SamplesPerStep; samples = samples.subspan(SamplesPerStep)) DetectStep(samples.data());
+    partialStep_.assign(samples.begin(), samples.end());
+}
+
+ActivitySeries SpeechDetector::TakeSeries()
+{
+    return std::move(series_);
+}
+
+void SpeechDetector::DetectStep(const std::int16_t* step)
+{
+    webrtc::AudioFrame frame;
+    frame.UpdateFrame(0, 0, step, SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
+                      webrtc::AudioFrame::kVadUnknown, 1);
+    CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
+    if (lagStepsLeft_ > 0)
+        --lagStepsLeft_;
+    else
+        series_.Append(processing_->voice_detection()->stream_has_voice());
+}
+
+}  // namespace cuesmith

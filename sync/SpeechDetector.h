@@ -1,0 +1,40 @@
+#pragma once
+
+#include "sync/ActivitySeries.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace webrtc {
+class AudioProcessing;
+}
+
+namespace cuesmith {
+
+// WebRTC's voice activity detector over 16 kHz mono sound: one speech or no-speech value for
+// every 10 ms, for as long as the sound lasts.
+class SpeechDetector {
+public:
+    SpeechDetector();
+    ~SpeechDetector();
+    SpeechDetector(const SpeechDetector&) = delete;
+    SpeechDetector& operator=(const SpeechDetector&) = delete;
+
+    // Samples in chunks of any length; a chunk's end need not fall on a step's.
+    void Add(std::span<const std::int16_t> samples);
+    // The series so far; a last step shorter than 10 ms is left out.
+    ActivitySeries TakeSeries();
+
+private:
+    void DetectStep(const std::int16_t* step);
+
+    std::unique_ptr<webrtc::AudioProcessing> processing_;
+    std::vector<std::int16_t> partialStep_;
+    // The first decisions, dropped so that each later one lands on the step it is about.
+    std::size_t lagStepsLeft_;
+    ActivitySeries series_;
+};
+
+}  // namespace cuesmith

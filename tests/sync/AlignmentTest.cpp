@@ -1,0 +1,140 @@
+// Aligning cues with a reference series, on series made here: exact speech spans, so that every
+// score and offset is known.
+#include "tests/sync/SyncMedia.h"
+
+#include "sync/Alignment.h"
+#include "sync/AlignmentGuard.h"
+#include "sync/AlignmentThresholds.h"
+#include "sync/CueSeries.h"
+#include "sync/SubRipReader.h"
+#include "sync/SyncErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+
+namespace cuesmith {
+namespace {
+
+constexpr Fraction Pal{25, 1};
+constexpr Fraction Ntsc{24000, 1001};
+
+// Sentences of half a second to four seconds with pauses of a third of a second to five between.
+std::vector<TimeSpan> Dialogue(double seconds, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> sentence(0.5, 4), pause(0.3, 5);
+    std::vector<TimeSpan> spans;
+    for (double at = pause(random); at < seconds; at += pause(random)) {
+        spans.push_back({at, std::min(seconds, at + sentence(random))});
+        at = spans.back().End;
+    }
+    return spans;
+}
+
+struct RatioCase {
+    Fraction FilmRate;
+    Fraction SubtitleRate;
+    double ShiftSeconds;
+};
+
+TEST(Alignment, RecoversTheRatioAndOffsetOfCuesTimedAtAnotherRateAndShifted)
+{
+    const std::vector<TimeSpan> speech = Dialogue(600, 1);
+    const ActivitySeries reference = TimeSeries(speech);
+    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
+    for (const RatioCase& c : {RatioCase{Pal, Pal, 1.54}, RatioCase{Ntsc, Pal, -3}, RatioCase{Pal, Ntsc, 12.3},
+                               RatioCase{Ntsc, Ntsc, 0}, RatioCase{Pal, {24, 1}, -0.5}}) {
+        const Alignment alignment = AlignCues(reference, CuesAt(speech, c.SubtitleRate, c.ShiftSeconds), c.FilmRate, ratios);
+        const Fraction expected{c.FilmRate.Numerator * c.SubtitleRate.Denominator, c.FilmRate.Denominator * c.SubtitleRate.Numerator};
+        SCOPED_TRACE(testing::Message() << "subtitles at " << c.SubtitleRate.Value() << " on a film at " << c.FilmRate.Value()
+                                        << ", " << c.ShiftSeconds << " s late");
+        EXPECT_EQ(alignment.Best().Ratio, expected);
+        EXPECT_NEAR(alignment.Best().OffsetSeconds(), -c.ShiftSeconds, 1 / c.FilmRate.Value());
+        EXPECT_GT(alignment.Best().Score, 0.95);
+        EXPECT_TRUE(IsConfident(alignment));
+    }
+}
+
+TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
+{
+    const std::vector<TimeSpan> speech = Dialogue(7200, 2);
+    const ActivitySeries reference = TimeSeries(speech);
+    const std::vector<Fraction> one = {{1, 1}};
+    // At 100 frames a second a cue's frames are the reference's steps.
+    const Alignment itself = AlignCues(reference, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
+    EXPECT_EQ(itself.Best().OffsetSteps, 0);
+    EXPECT_NEAR(itself.Best().Score, 1, 1e-9);
+    EXPECT_LT(itself.Best().NextBestScore, 0.3);
+
+    const Alignment unrelated = AlignCues(reference, CuesAt(Dialogue(7200, 3), Pal, 0), Pal, one);
+    EXPECT_LT(std::abs(unrelated.Best().Score), 0.1);
+    EXPECT_FALSE(IsConfident(unrelated));
+}
+
+TEST(Alignment, StretchesOnlyWhenTheRatioBeatsOneClearly)
+{
+    // Subtitles a thousandth too slow: on a minute that is 60 ms at the end, within the detection's
+    // noise; on two hours it is 7 s.
+    const Fraction slow{1001, 1000};
+    for (const auto& [seconds, expected] : {std::pair{60.0, Fraction{1, 1}}, std::pair{7200.0, slow}}) {
+        const std::vector<TimeSpan> speech = Dialogue(seconds, 4);
+        const Fraction subtitleRate{Pal.Numerator * slow.Denominator, slow.Numerator};
+        const std::vector<Fraction> headerFirst = {slow, {1, 1}};
+        const Alignment alignment = AlignCues(TimeSeries(speech), CuesAt(speech, subtitleRate, 0), Pal, headerFirst);
+        EXPECT_EQ(alignment.Best().Ratio, expected) << seconds << " s: " << alignment.Matches[0].Score << " against "
+                                                    << alignment.Matches[1].Score;
+    }
+}
+
+TEST(Alignment, BreaksATieByTheCallersOrderAndNothingElse)
+{
+    const std::vector<TimeSpan> speech = Dialogue(120, 5);
+    const ActivitySeries reference = TimeSeries(speech);
+    const auto cues = CuesAt(speech, {12, 1}, 2);
+    // Two ratios a millionth apart map these cues to the same steps, and so score the same.
+    const Fraction a{25, 12}, b{25000025, 12000000};
+    const std::vector<Fraction> aFirst = {a, b}, bFirst = {b, a};
+    EXPECT_EQ(AlignCues(reference, cues, Pal, aFirst).Chosen, 0u);
+    EXPECT_EQ(AlignCues(reference, cues, Pal, bFirst).Chosen, 0u);
+    // Beyond the tolerance the better ratio wins wherever it stands.
+    const std::vector<Fraction> wrongFirst = {{25, 13}, a};
+    const Alignment alignment = AlignCues(reference, cues, Pal, wrongFirst);
+    ASSERT_GT(alignment.Matches[1].Score, alignment.Matches[0].Score + PreferenceTolerance);
+    EXPECT_EQ(alignment.Chosen, 1u);
+}
+
+TEST(Alignment, ASubRipReferenceAlignsLikeAFilm)
+{
+    const std::vector<TimeSpan> speech = Dialogue(300, 6);
+    std::string subRip;
+    for (std::size_t i = 0; i < speech.size(); ++i) {
+        const auto time = [](double seconds) {
+            const auto ms = std::llround(seconds * 1000);
+            char text[32];
+            std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld,%03lld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+            return std::string(text);
+        };
+        subRip += std::to_string(i + 1) + "\r\n" + time(speech[i].Start) + " --> " + time(speech[i].End) + "\r\nLine\r\n\r\n";
+    }
+    const ActivitySeries reference = TimeSeries(ParseSubRipTimes(subRip));
+    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}};
+    const Alignment alignment = AlignCues(reference, CuesAt(speech, Pal, -4.2), Ntsc, ratios);
+    EXPECT_EQ(alignment.Best().Ratio, (Fraction{24000, 25025}));
+    EXPECT_NEAR(alignment.Best().OffsetSeconds(), 4.2, 1 / Ntsc.Value());
+    EXPECT_TRUE(IsConfident(alignment));
+}
+
+TEST(Alignment, FindsNothingInSilenceAndNeedsARatio)
+{
+    const std::vector<TimeSpan> speech = Dialogue(120, 7);
+    const std::vector<Fraction> one = {{1, 1}};
+    const Alignment silent = AlignCues(ActivitySeries(12000), CuesAt(speech, Pal, 0), Pal, one);
+    EXPECT_EQ(silent.Best().Score, 0);
+    EXPECT_FALSE(IsConfident(silent));
+    EXPECT_THROW(AlignCues(TimeSeries(speech), CuesAt(speech, Pal, 0), Pal, {}), ESyncError);
+}
+
+}  // namespace
+}  // namespace cuesmith

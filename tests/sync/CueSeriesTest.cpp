@@ -1,0 +1,92 @@
+// Cues and time spans turned into on/off steps of 10 ms.
+#include "sync/CueSeries.h"
+#include "sync/SyncErrors.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace cuesmith {
+namespace {
+
+// The on steps of a series as [first, last) runs.
+std::vector<std::pair<std::size_t, std::size_t>> Runs(const ActivitySeries& series)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t step = 0; step < series.Size(); ++step) {
+        if (!series.IsOn(step)) continue;
+        if (!runs.empty() && runs.back().second == step)
+            ++runs.back().second;
+        else
+            runs.push_back({step, step + 1});
+    }
+    return runs;
+}
+
+struct CueCase {
+    const char* What;
+    FrameSpan Cue;
+    Fraction FrameRate;
+    Fraction Ratio;
+    std::size_t First, Last;
+
+    friend std::ostream& operator<<(std::ostream& out, const CueCase& c) { return out << c.What; }
+};
+
+class CueSeriesOf : public testing::TestWithParam<CueCase> {};
+
+TEST_P(CueSeriesOf, CoversTheStepsTheCueIsShownIn)
+{
+    const CueCase& c = GetParam();
+    const std::vector<FrameSpan> cues = {c.Cue};
+    using Run = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(Runs(CueSeries(cues, c.FrameRate, c.Ratio)), (std::vector<Run>{{c.First, c.Last}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cues, CueSeriesOf,
+    testing::Values(CueCase{"whole seconds at 25", {25, 50}, {25, 1}, {1, 1}, 100, 200},
+                    // 24 frames at 24000/1001 are 1.001 s, 2400 frames 100.1 s.
+                    CueCase{"NTSC frames", {24, 2400}, {24000, 1001}, {1, 1}, 100, 10010},
+                    // 1000 frames at 25 fps shown on an NTSC film: 25025/24000 * 1000 / (24000/1001) s.
+                    CueCase{"ratio 25025/24000 on NTSC", {1000, 1001}, {24000, 1001}, {25025, 24000}, 4349, 4353},
+                    CueCase{"ratio halves", {100, 200}, {25, 1}, {1, 2}, 200, 400},
+                    // Frame 1 at 200 fps is half a step: the half rounds up.
+                    CueCase{"half a step", {1, 3}, {200, 1}, {1, 1}, 1, 2},
+                    CueCase{"before the start", {-50, 50}, {25, 1}, {1, 1}, 0, 200},
+                    CueCase{"rate not in lowest terms", {48, 96}, {48000, 2002}, {2, 2}, 200, 400}));
+
+TEST(CueSeries, JoinsOverlappingCuesAndSkipsEmptyOnes)
+{
+    const std::vector<FrameSpan> cues = {{25, 75}, {50, 100}, {200, 200}, {300, 250}, {500, 525}};
+    using Run = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(Runs(CueSeries(cues, {25, 1}, {1, 1})), (std::vector<Run>{{100, 400}, {2000, 2100}}));
+}
+
+TEST(CueSeries, RefusesWhatCannotBeMapped)
+{
+    const std::vector<FrameSpan> cues = {{0, 25}};
+    EXPECT_THROW(CueSeries(cues, {0, 1}, {1, 1}), ESyncError);
+    EXPECT_THROW(CueSeries(cues, {25, 1}, {-1, 1}), ESyncError);
+    EXPECT_THROW(CueSeries(cues, {25, 0}, {1, 1}), ESyncError);
+    const std::vector<FrameSpan> pastADay = {{0, 25LL * 3600 * MaximumSeriesHours + 25}};
+    EXPECT_THROW(CueSeries(pastADay, {25, 1}, {1, 1}), ESyncError);
+    const std::vector<FrameSpan> huge = {{0, std::numeric_limits<std::int64_t>::max() / 2}};
+    EXPECT_THROW(CueSeries(huge, {25, 1}, {1, 1}), EIntOverflow);
+}
+
+TEST(TimeSeries, CoversTheStepsOfEachSpanRoundedToTheNearest)
+{
+    const std::vector<TimeSpan> spans = {{1.004, 2.006}, {-3, 0.5}, {4, 3}};
+    using Run = std::pair<std::size_t, std::size_t>;
+    EXPECT_EQ(Runs(TimeSeries(spans)), (std::vector<Run>{{0, 50}, {100, 201}}));
+    const std::vector<TimeSpan> pastADay = {{0, 3600.0 * MaximumSeriesHours + 1}};
+    EXPECT_THROW(TimeSeries(pastADay), ESyncError);
+    const std::vector<TimeSpan> undefined = {{0, std::numeric_limits<double>::quiet_NaN()}};
+    EXPECT_THROW(TimeSeries(undefined), ESyncError);
+}
+
+}  // namespace
+}  // namespace cuesmith

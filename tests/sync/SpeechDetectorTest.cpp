@@ -1,0 +1,79 @@
+// WebRTC's speech detection on 10 ms steps, fed in chunks of any length.
+#include "tests/sync/SyncMedia.h"
+
+#include "sync/FilmSound.h"
+#include "sync/SpeechSound.h"
+#include "sync/SpeechDetector.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace cuesmith {
+namespace {
+
+class SpeechDetectorOfFilm : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        FilmSound sound(SyncMedia("sound-only.flac"));
+        samples_ = new std::vector<std::int16_t>;
+        sound.Decode([](std::span<const std::int16_t> chunk) { samples_->insert(samples_->end(), chunk.begin(), chunk.end()); },
+                     {});
+    }
+    static void TearDownTestSuite() { delete samples_; }
+
+    static ActivitySeries Detect(std::size_t chunkSize)
+    {
+        SpeechDetector detector;
+        for (std::span<const std::int16_t> rest(*samples_); !rest.empty();) {
+            const auto chunk = rest.first(std::min(chunkSize, rest.size()));
+            detector.Add(chunk);
+            rest = rest.subspan(chunk.size());
+        }
+        return detector.TakeSeries();
+    }
+
+    static std::vector<std::int16_t>* samples_;
+};
+
+std::vector<std::int16_t>* SpeechDetectorOfFilm::samples_ = nullptr;
+
+TEST_F(SpeechDetectorOfFilm, DecidesTheSameHoweverTheSoundIsCut)
+{
+    const ActivitySeries whole = Detect(samples_->size());
+    for (const std::size_t chunk : {1u, 159u, 161u, 4096u}) {
+        const ActivitySeries cut = Detect(chunk);
+        ASSERT_EQ(cut.Size(), whole.Size()) << "chunks of " << chunk;
+        EXPECT_TRUE(std::equal(cut.Steps().begin(), cut.Steps().end(), whole.Steps().begin())) << "chunks of " << chunk;
+    }
+}
+
+TEST_F(SpeechDetectorOfFilm, HearsTheSentencesAndNotThePausesBetweenThem)
+{
+    const ActivitySeries speech = Detect(samples_->size());
+    std::size_t spokenSteps = 0, spokenOn = 0, pauseSteps = 0, pauseOn = 0;
+    std::size_t step = 0;
+    for (const TimeSpan& span : SpokenSpans()) {
+        for (; step < static_cast<std::size_t>(span.Start * StepsPerSecond); ++step) ++pauseSteps, pauseOn += speech.IsOn(step);
+        for (; step < static_cast<std::size_t>(span.End * StepsPerSecond); ++step) ++spokenSteps, spokenOn += speech.IsOn(step);
+    }
+    // Words have gaps of their own within a sentence; the music and noise must not count as speech.
+    EXPECT_GT(static_cast<double>(spokenOn) / static_cast<double>(spokenSteps), 0.75);
+    EXPECT_LT(static_cast<double>(pauseOn) / static_cast<double>(pauseSteps), 0.1);
+}
+
+TEST(SpeechDetector, HearsNoSpeechInSilenceAndLeavesOutAShortLastStep)
+{
+    SpeechDetector detector;
+    const std::vector<std::int16_t> silence(SpeechSampleRate + 100, 0);
+    detector.Add(silence);
+    const ActivitySeries series = detector.TakeSeries();
+    // A second of sound is 100 steps, less those that make up for WebRTC's lag.
+    EXPECT_GE(series.Size(), 95u);
+    EXPECT_LE(series.Size(), 100u);
+    EXPECT_EQ(series.OnCount(), 0u);
+}
+
+}  // namespace
+}  // namespace cuesmith

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sync/Fraction.h"
+#include "sync/Spans.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace cuesmith {
+
+// A file of the tests' media (see make_media.sh). The media are made once into a folder of the
+// system's temporary folder named after the script's text, which every test process then shares.
+std::filesystem::path SyncMedia(const std::string& name);
+
+// Where the media's sentences are heard, in seconds from the start.
+const std::vector<TimeSpan>& SpokenSpans();
+
+// How long the media's sound lasts, in seconds.
+double SoundSeconds();
+
+// Cues for spans timed at subtitleRate and shown shiftSeconds late: frame round((t + shift) * rate).
+std::vector<FrameSpan> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds);
+
+}  // namespace cuesmith
