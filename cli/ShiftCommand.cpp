@@ -2,6 +2,7 @@
 
 #include "cli/ConversionBatch.h"
 #include "cli/ProgramTexts.h"
+#include "cli/SyncCommand.h"
 #include "cli/ShiftPlan.h"
 #include "cli/StandardDescriptors.h"
 #include "cli/TextOutput.h"
@@ -26,17 +27,6 @@ namespace cuesmith {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The exit status of a run that wrote its texts to out and otherwise succeeded or not: a text that
-// could not be written fails it, as the text was what the run was for.
-int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
-{
-    if (!out.Good()) {
-        Report(err, "standard output", out.Failure());
-        return ExitSomeFailed;
-    }
-    return succeeded ? ExitConverted : ExitSomeFailed;
-}
 
 int Print(TextOutput& out, TextOutput& err, const std::string& text)
 {
@@ -81,6 +71,7 @@ int RunCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());
     if (line.Request == Task::ShowVersion) return Print(out, err, VersionText());
     if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOutput(*line.Rates) + "\n");
+    if (line.SyncTo) return RunSyncCommand(line, out, err);
     return Convert(line, out, err);
 }
 

@@ -1,0 +1,80 @@
+#include "cli/SyncReference.h"
+
+#include "conversion/rewrite/Utf16Text.h"
+#include "sync/CueSeries.h"
+#include "sync/FilmSpeech.h"
+#include "sync/Spans.h"
+#include "sync/SubRipReader.h"
+#include "sync/SyncErrors.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+namespace cuesmith {
+
+namespace {
+
+enum class ReferenceKind { Film, SubRip, MicroDvd };
+
+// What the reference's first bytes show it to be; a film's container never begins with text.
+ReferenceKind KindOf(const std::string& path)
+{
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (extension == ".srt") return ReferenceKind::SubRip;
+    std::ifstream file(path, std::ios::binary);
+    std::string start(4096, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    std::string_view text = start;
+    if (Utf16Text::OrderOfMark(text.substr(0, 2))) {
+        // Only subtitle text begins with a UTF-16 mark: its characters are every other byte.
+        std::string narrow;
+        for (std::size_t i = 2; i + 1 < text.size(); i += 2) narrow += text[i] != '\0' ? text[i] : text[i + 1];
+        start = narrow;
+        text = start;
+    }
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && text[first] == '{') return ReferenceKind::MicroDvd;
+    if (text.find("-->") != std::string_view::npos && std::all_of(text.begin(), text.end(), [](char c) { return c != '\0'; })) {
+        return ReferenceKind::SubRip;
+    }
+    return ReferenceKind::Film;
+}
+
+}  // namespace
+
+SyncReference ReadSyncReference(const std::string& path, const std::optional<FrameRate>& fps, FrameConverter& converter,
+                                const ProgressSink& progress)
+{
+    switch (KindOf(path)) {
+    case ReferenceKind::SubRip:
+        return {TimeSeries(ReadSubRipTimes(path)), std::nullopt};
+    case ReferenceKind::MicroDvd: {
+        const CueList list = converter.ReadCues(InputFile{path});
+        const std::optional<FrameRate> rate = list.Header ? std::optional(list.Header->Rate) : fps;
+        if (!rate) throw ESyncError("has no frame-rate header line such as {1}{1}25: give --fps RATE");
+        std::vector<TimeSpan> spans;
+        spans.reserve(list.Cues.size());
+        const double frameSeconds = static_cast<double>(rate->Denominator) / static_cast<double>(rate->Numerator);
+        for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
+        if (spans.empty()) throw ESyncError("has no subtitle line to align with");
+        return {TimeSeries(spans), rate};
+    }
+    case ReferenceKind::Film:
+        break;
+    }
+    FilmSound sound(path);
+    std::optional<FrameRate> rate;
+    if (const auto video = sound.VideoFrameRate(); video && video->Numerator > 0 && video->Denominator > 0) {
+        const Fraction reduced = video->Reduced();
+        rate = FrameRate{static_cast<std::uint64_t>(reduced.Numerator), static_cast<std::uint64_t>(reduced.Denominator)};
+    }
+    return {DetectSpeech(sound, progress), rate};
+}
+
+}  // namespace cuesmith
