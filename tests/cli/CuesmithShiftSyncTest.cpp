@@ -1,0 +1,218 @@
+// cuesmith-shift end to end: --sync-to, on the films that the sync tests make (make_media.sh): the
+// shift and the rate found from the film's speech, and applied exactly to every frame number.
+#include "tests/cli/CuesmithShiftFixture.h"
+#include "tests/sync/SyncMedia.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace cuesmith::testing {
+namespace {
+
+// The media's sentences as MicroDVD lines timed at rate, shiftSeconds late, with a header line
+// that states the rate when header is true.
+std::string SubtitlesAt(double rate, const std::string& rateText, double shiftSeconds, bool header = true,
+                        const std::vector<TimeSpan>& spans = SpokenSpans())
+{
+    std::string text = header ? "{1}{1}" + rateText + "\r\n" : "";
+    for (const TimeSpan& span : spans) {
+        text += "{" + std::to_string(std::lround((span.Start + shiftSeconds) * rate)) + "}{" +
+                std::to_string(std::lround((span.End + shiftSeconds) * rate)) + "}{y:i}Words\r\n";
+    }
+    return text;
+}
+
+// The frames of the subtitle lines of a MicroDVD text, the header line left out.
+std::vector<long> FramesOf(const std::string& text)
+{
+    std::vector<long> frames;
+    for (std::size_t line = 0; line < text.size();) {
+        long start = 0;
+        long end = 0;
+        int read = 0;
+        if (std::sscanf(text.c_str() + line, "{%ld}{%ld}{y:i}%n", &start, &end, &read) == 2 && read > 0) {
+            frames.push_back(start);
+            frames.push_back(end);
+        }
+        const std::size_t next = text.find('\n', line);
+        line = next == std::string::npos ? text.size() : next + 1;
+    }
+    return frames;
+}
+
+// The map that the film's speech calls for, from each input frame, within one frame: the input was
+// timed for subtitleRate and shiftSeconds late, so frame f belongs at (f / subtitleRate - shift) in
+// the film, frame (f / subtitleRate - shift) * filmRate.
+void ExpectMapped(const std::string& input, const std::string& output, double subtitleRate, double shiftSeconds,
+                  double filmRate)
+{
+    const std::vector<long> before = FramesOf(input);
+    const std::vector<long> after = FramesOf(output);
+    ASSERT_EQ(before.size(), 2 * SpokenSpans().size()) << input;
+    ASSERT_EQ(after.size(), before.size()) << output;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const double expected = (static_cast<double>(before[i]) / subtitleRate - shiftSeconds) * filmRate;
+        EXPECT_NEAR(static_cast<double>(after[i]), expected, 1.0) << "frame " << i << ", " << before[i] << " before";
+    }
+}
+
+constexpr double Ntsc = 24000.0 / 1001;
+
+TEST_F(CuesmithShift, SyncToAFilmFindsTheShiftAndTheRate)
+{
+    struct Case {
+        std::string film;
+        double filmRate;
+        double subtitleRate;
+        double shiftSeconds;
+        std::string subtitles;
+        std::string header;  // of the output
+        std::string found;   // the report's "rate ... -> ..."
+    };
+    const Case cases[] = {
+        // Late by 1.54 s, and timed for the PAL version of an NTSC film.
+        {"film-ntsc.mp4", Ntsc, 25, 1.54, SubtitlesAt(25, "25", 1.54), "{1}{1}23.976023976024\r\n", "rate 25 -> 24000/1001"},
+        // The same without a header line: the rate is found all the same.
+        {"film-ntsc.mp4", Ntsc, 25, 1.54, SubtitlesAt(25, "25", 1.54, false), "", "rate 25 -> 24000/1001"},
+        // Early by 0.8 s, timed for NTSC on a PAL film; MKV with AAC.
+        {"film-25.mkv", 25, 23.976, -0.8, SubtitlesAt(Ntsc, "23.976", -0.8), "{1}{1}25\r\n", "rate 23.976 -> 25"},
+        // Only late, in the right rate, which is kept; AVI with MP3.
+        {"film-25.avi", 25, 25, 2.0, SubtitlesAt(25, "25", 2.0), "{1}{1}25\r\n", "rate 25 -> 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.film + " " + c.found);
+        Write("in.sub", c.subtitles);
+        const ProgramResult result = Run({"--sync-to", SyncMedia(c.film).string(), "-f", "in.sub", "out.sub"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_NE(result.Err.find("cuesmith-shift: in.sub: "), std::string::npos) << result.Err;
+        EXPECT_NE(result.Err.find(c.found + ", score "), std::string::npos) << result.Err;
+        const std::string output = Read("out.sub");
+        EXPECT_EQ(output.substr(0, c.header.size()), c.header);
+        ExpectMapped(c.subtitles, output, c.subtitleRate, c.shiftSeconds, c.filmRate);
+        // Every byte that is not a frame number or the header's rate is kept.
+        const auto body = [](const std::string& text) {
+            return std::regex_replace(text.substr(text.rfind("{1}{1}", 0) == 0 ? text.find('\n') + 1 : 0),
+                                      std::regex("\\{-?[0-9]+\\}"), "{}");
+        };
+        EXPECT_EQ(body(output), body(c.subtitles));
+    }
+}
+
+TEST_F(CuesmithShift, SyncToRefusesWhatItIsNotSureOf)
+{
+    // Subtitles of another film: the same lines at other times.
+    std::vector<TimeSpan> other;
+    for (std::size_t i = 0; i < SpokenSpans().size(); ++i) {
+        const double at = 3.0 + 7.3 * static_cast<double>((i * 5) % SpokenSpans().size());
+        other.push_back({at, at + 1.5});
+    }
+    const struct {
+        std::string film;
+        std::string subtitles;
+    } cases[] = {
+        {"film-ntsc.mp4", SubtitlesAt(25, "25", 0, true, other)},
+        {"no-speech.mkv", SubtitlesAt(25, "25", 1.54)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film);
+        Write("in.sub", c.subtitles);
+        const std::string film = SyncMedia(c.film).string();
+        const ProgramResult result = Run({"--sync-to", film, "in.sub", "out.sub"});
+        EXPECT_EQ(result.ExitStatus, 1) << result.Err;
+        EXPECT_EQ(result.Err.rfind("cuesmith-shift: in.sub: no confident match with " + film + " (score ", 0), 0u) << result.Err;
+        EXPECT_NE(result.Err.find("); nothing written\n"), std::string::npos) << result.Err;
+        EXPECT_FALSE(Exists("out.sub"));
+    }
+}
+
+TEST_F(CuesmithShift, SyncToASubtitleReference)
+{
+    // A SubRip file of the speech, and a MicroDVD file in sync with the film.
+    std::string srt;
+    int number = 1;
+    const auto time = [](double seconds) {
+        char text[32];
+        const long ms = std::lround(seconds * 1000);
+        std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%03ld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
+        return std::string(text);
+    };
+    for (const TimeSpan& span : SpokenSpans()) {
+        srt += std::to_string(number++) + "\r\n" + time(span.Start) + " --> " + time(span.End) + "\r\nWords\r\n\r\n";
+    }
+    Write("reference.srt", srt);
+    Write("reference.sub", SubtitlesAt(Ntsc, "23.976", 0));
+    const std::string input = SubtitlesAt(25, "25", 1.54);
+    Write("in.sub", input);
+    for (const std::string reference : {"reference.srt", "reference.sub"}) {
+        SCOPED_TRACE(reference);
+        const ProgramResult result = Run({"--sync-to", reference, "-f", "in.sub", "out.sub"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        // A SubRip file has no frame rate: the input's header gives it, and the shift is all there is.
+        if (reference == "reference.srt") ExpectMapped(input, Read("out.sub"), 25, 1.54, 25);
+        else ExpectMapped(input, Read("out.sub"), 25, 1.54, 23.976);
+    }
+}
+
+TEST_F(CuesmithShift, SyncToReadsTheReferenceOnceForABatchAndStreams)
+{
+    const std::string a = SubtitlesAt(25, "25", 1.54);
+    const std::string b = SubtitlesAt(25, "25", -0.7);
+    Write("a.sub", a);
+    Write("b.sub", b);
+    const std::string film = SyncMedia("film-ntsc.mp4").string();
+    std::filesystem::create_directories(folder_ / "out");
+    ProgramResult result = Run({"--sync-to", film, "-d", "out", "a.sub", "b.sub"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    ExpectMapped(a, Read("out/a.sub"), 25, 1.54, Ntsc);
+    ExpectMapped(b, Read("out/b.sub"), 25, -0.7, Ntsc);
+
+    // Standard input is read twice, for its cues and for its conversion.
+    result = Run({"--sync-to", film, "-", "-"}, a);
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    ExpectMapped(a, result.Out, 25, 1.54, Ntsc);
+    EXPECT_EQ(result.Err.rfind("cuesmith-shift: standard input: -37 frames (-1.54 s), rate 25 -> 24000/1001, score 0.", 0), 0u)
+        << result.Err;
+
+    // A dry run says what it found and writes nothing.
+    result = Run({"-n", "--sync-to", film, "a.sub", "new.sub"});
+    EXPECT_EQ(result.ExitStatus, 0);
+    EXPECT_EQ(result.Err.rfind("cuesmith-shift: a.sub: -37 frames (-1.54 s), rate 25 -> 24000/1001, score 0.", 0), 0u) << result.Err;
+    EXPECT_FALSE(Exists("new.sub"));
+}
+
+TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
+{
+    Write("in.sub", SubtitlesAt(25, "25", 1.54));
+    Write("in-without-header.sub", SubtitlesAt(25, "25", 1.54, false));
+    Write("empty.sub", "{1}{1}25\r\nno lines\r\n");
+    const std::string notMedia = SyncMedia("not-media.mkv").string();
+    const std::string noSound = SyncMedia("no-sound.mkv").string();
+    const std::string soundOnly = SyncMedia("sound-only.flac").string();
+    const struct {
+        Arguments arguments;
+        std::string err;
+    } cases[] = {
+        {{"--sync-to", noSound, "in.sub", "out.sub"}, "cuesmith-shift: " + noSound + ": has no sound track\n"},
+        {{"--sync-to", "missing.mkv", "in.sub", "out.sub"}, "cuesmith-shift: missing.mkv: cannot be opened: "},
+        {{"--sync-to", notMedia, "in.sub", "out.sub"}, "cuesmith-shift: " + notMedia + ": cannot be opened: "},
+        {{"--sync-to", soundOnly, "in-without-header.sub", "out.sub"},
+         "cuesmith-shift: in-without-header.sub: has no frame-rate header line such as {1}{1}25, nor has " + soundOnly +
+             " a frame rate: give --fps RATE\n"},
+        {{"--sync-to", soundOnly, "empty.sub", "out.sub"}, "cuesmith-shift: empty.sub: has no subtitle lines to align; nothing written\n"},
+        {{"--sync-to", "empty.sub", "in.sub", "out.sub"}, "cuesmith-shift: empty.sub: has no subtitle line to align with\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments[1] + " " + c.arguments[2]);
+        const ProgramResult result = Run(c.arguments);
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Err.substr(0, c.err.size()), c.err);
+        EXPECT_FALSE(Exists("out.sub"));
+    }
+}
+
+}  // namespace
+}  // namespace cuesmith::testing
