@@ -3,8 +3,9 @@
 # mono with ffmpeg, and measures the engine's peak resident memory on two and on three hours:
 #   - the films: English sentences of espeak-ng in an irregular order with irregular pauses, over
 #     noise and a soft chord, AC-3 sound at 48 kHz stereo in MKV, tiny picture at 24000/1001
-#   - the engine (sync_bench): read, detect the speech, align cues made from the known speech
-#     times at 25 fps shifted 2.5 s; it prints the result, which must be ratio 960/1001, offset -2.5 s
+#   - cuesmith-shift --sync-to FILM on a MicroDVD file made from the known speech times at 25 fps,
+#     shifted 2.5 s: it reads, detects the speech, aligns and converts, and says what it found,
+#     which must be "-60 frames (-2.50 s), rate 25 -> 24000/1001" or one frame off
 #   - the floor: ffmpeg -i FILM -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null
 # in turn every round, medians. Making the films takes some minutes; a folder given as $1 keeps
 # them for the next run. Environment:
@@ -17,10 +18,11 @@ folder=${1:-}
 for tool in espeak-ng sox soxi ffmpeg; do
   command -v "$tool" >/dev/null || { echo "$tool is missing; scripts/bootstrap test installs it" >&2; exit 1; }
 done
+[[ -x /usr/bin/time ]] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 1; }
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target sync_bench >/dev/null
-bench=build/default/bench/sync_bench
+cmake --build --preset default --target cuesmith-shift >/dev/null
+shift_program=build/default/cli/cuesmith-shift
 
 if [[ -z $folder ]]; then
   folder=$(mktemp -d "$PWD/build/cuesmith-sync-bench-XXXXXX")
@@ -95,20 +97,41 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000000 }'
 }
 
+# subtitles_for NAME: NAME.sub, the film's speech as MicroDVD lines timed for 25 fps, 2.5 s late.
+subtitles_for() {
+  awk '{ printf "{%d}{%d}Words\r\n", ($1 + 2.5) * 25 + 0.5, ($2 + 2.5) * 25 + 0.5 }' \
+    <"$folder/$1.txt" | { printf '{1}{1}25\r\n'; cat; } >"$folder/$1.sub"
+}
+subtitles_for two-hours
+subtitles_for three-hours
+
+# sync NAME: the conversion of NAME.sub to the film's speech; what it found goes to standard error.
+sync() {
+  "$shift_program" --sync-to "$folder/$1.mkv" -f "$folder/$1.sub" "$folder/$1.out.sub"
+}
+
+# The peak resident memory of a sync, in MiB.
+peak_memory() {
+  /usr/bin/time -f %M "$shift_program" --sync-to "$folder/$1.mkv" -f "$folder/$1.sub" "$folder/$1.out.sub" 2>&1 >/dev/null |
+    awk 'END { printf "%.1f", $1 / 1024 }'
+}
+
 film=$folder/two-hours.mkv
-floor_times=$(mktemp) engine_times=$(mktemp)
+floor_times=$(mktemp) sync_times=$(mktemp)
 cat "$film" >/dev/null
 echo "== two hours, $rounds rounds"
-"$bench" "$film" "$folder/two-hours.txt" 25 2.5
+sync two-hours
 for ((round = 0; round < rounds; ++round)); do
   elapsed ffmpeg -nostdin -loglevel error -i "$film" -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null >>"$floor_times"
-  elapsed "$bench" "$film" "$folder/two-hours.txt" 25 2.5 >>"$engine_times"
+  elapsed sync two-hours 2>/dev/null >>"$sync_times"
 done
 floor=$(median <"$floor_times")
-engine=$(median <"$engine_times")
-rm -f "$floor_times" "$engine_times"
-printf 'decoding the sound (floor) %8s s\n' "$floor"
-printf 'sync engine                %8s s   %.2fx\n' "$engine" "$(awk -v a="$engine" -v b="$floor" 'BEGIN { print a / b }')"
+synced=$(median <"$sync_times")
+rm -f "$floor_times" "$sync_times"
+printf 'decoding the sound (floor)   %8s s\n' "$floor"
+printf 'cuesmith-shift --sync-to     %8s s   %.2fx\n' "$synced" "$(awk -v a="$synced" -v b="$floor" 'BEGIN { print a / b }')"
+printf 'peak resident memory         %8s MiB\n' "$(peak_memory two-hours)"
 
 echo "== three hours"
-"$bench" "$folder/three-hours.mkv" "$folder/three-hours.txt" 25 2.5
+sync three-hours
+printf 'peak resident memory         %8s MiB\n' "$(peak_memory three-hours)"
