@@ -11,6 +11,7 @@ cuesmith-shift SHIFT INPUT OUTPUT        convert one file
 cuesmith-shift SHIFT -d FOLDER INPUT...  convert each INPUT into FOLDER
 cuesmith-shift --rates IN OUT ...        take the shift from two frame rates
 cuesmith-shift --sync A=B,C=D ...        move frame or time A to B, C to D
+cuesmith-shift --sync-to FILM ...        find the shift and rate in the film
 cuesmith-shift --rate-percent IN OUT     print the shift for two frame rates
 
   -d, --target-directory=FOLDER
@@ -28,6 +29,11 @@ cuesmith-shift --rate-percent IN OUT     print the shift for two frame rates
                        the rate of the video, instead of SHIFT
       --sync=A=B,C=D   instead of SHIFT, move A of the input to B and C to D
                        (frames or times)
+      --sync-to=REFERENCE
+                       instead of SHIFT, the shift and the frame rate at which
+                       the subtitles follow the speech of REFERENCE: a film, a
+                       sound file, or a SubRip or MicroDVD file in sync with
+                       it; nothing is written without a confident match
       --rate-percent IN OUT
                        print the shift for two frame rates (-4.096% for 25 and
                        23.976) and nothing else
