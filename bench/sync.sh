@@ -86,16 +86,7 @@ echo "== making the films in $folder"
 make_film 7200 two-hours
 make_film 10800 three-hours
 
-elapsed() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null
-  local end=$EPOCHREALTIME
-  echo "$(( (${end/./} - ${start/./}) ))"
-}
-
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000000 }'
-}
+source bench/timing.sh
 
 # subtitles_for NAME: NAME.sub, the film's speech as MicroDVD lines timed for 25 fps, 2.5 s late.
 subtitles_for() {
@@ -125,8 +116,8 @@ for ((round = 0; round < rounds; ++round)); do
   elapsed ffmpeg -nostdin -loglevel error -i "$film" -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null >>"$floor_times"
   elapsed sync two-hours 2>/dev/null >>"$sync_times"
 done
-floor=$(median <"$floor_times")
-synced=$(median <"$sync_times")
+floor=$(median seconds <"$floor_times")
+synced=$(median seconds <"$sync_times")
 rm -f "$floor_times" "$sync_times"
 printf 'decoding the sound (floor)   %8s s\n' "$floor"
 printf 'cuesmith-shift --sync-to     %8s s   %.2fx\n' "$synced" "$(awk -v a="$synced" -v b="$floor" 'BEGIN { print a / b }')"

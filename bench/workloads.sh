@@ -28,17 +28,7 @@ disk=$(mktemp -d "$PWD/build/cuesmith-workloads-XXXXXX")
 shm=$(mktemp -d /dev/shm/cuesmith-workloads-XXXXXX)
 trap 'rm -rf "$disk" "$shm"' EXIT
 
-# Microseconds that the command takes, its output dropped; timed without starting a process.
-elapsed() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null
-  local end=$EPOCHREALTIME
-  echo "$(( (${end/./} - ${start/./}) ))"
-}
-
-median() {
-  sort -n | awk '{ v[NR] = $1 } END { printf "%.2f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000 }'
-}
+source bench/timing.sh
 
 # compare LABEL FLOOR_NAME FLOOR_COMMAND -- NAME COMMAND [-- NAME COMMAND]: each command as one
 # string for eval, run in turn every round; prints each median and its ratio to the floor's.
