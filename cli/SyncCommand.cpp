@@ -1,9 +1,8 @@
 #include "cli/SyncCommand.h"
 
-#include "cli/ProgressLine.h"
-
 #include "cli/ConversionBatch.h"
 #include "cli/ConversionReport.h"
+#include "cli/ProgressLine.h"
 #include "cli/ShiftCommand.h"
 #include "cli/SyncReference.h"
 #include "conversion/FrameConverter.h"
@@ -118,7 +117,6 @@ void SpoolStandardInput()
     RewindStandardInput();
 }
 
-
 }  // namespace
 
 int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
@@ -140,7 +138,8 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             const CueList list = reader.ReadCues(input == "-" ? FrameInput(InputStream{STDIN_FILENO}) : FrameInput(InputFile{input}));
             if (input == "-") RewindStandardInput();
             const std::optional<FrameRate> headerRate = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
-            const std::optional<FrameRate> filmRate = reference->Rate ? reference->Rate : headerRate ? headerRate : line.Fps;
+            // A reference without frames of its own: --fps says the film's rate, or else the header line.
+            const std::optional<FrameRate> filmRate = reference->Rate ? reference->Rate : line.Fps ? line.Fps : headerRate;
             if (!filmRate) {
                 batch.Fail(name, "has no frame-rate header line such as {1}{1}25, nor has " + referencePath +
                                      " a frame rate: give --fps RATE");
