@@ -63,9 +63,9 @@ struct IgnoredLines {
 //   "{y:i}" "{}" "{12{34}" "}"        -> unchanged
 //   "{12"  (no "}" before the end)    -> unchanged
 //   "a\x1A" "b"                       -> "a" (input ends at the first byte 26)
-// Lines (SubtitleLines, or IgnoredLines when none are needed) are told what it copies and asked
-// which numeric tags to re-time; the choice is made once, by the type, so that a rewrite that needs
-// no lines pays nothing for them.
+// Lines (SubtitleLines for a range or a dry run, SubtitleCues for the cues, IgnoredLines when none
+// are needed) are told what it copies and asked which numeric tags to re-time; the choice is made
+// once, by the type, so that a rewrite that needs no lines pays nothing for them.
 template <class Lines = IgnoredLines>
 class TagRewriter {
 public:
