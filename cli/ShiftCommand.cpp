@@ -2,7 +2,6 @@
 
 #include "cli/ConversionBatch.h"
 #include "cli/ProgramTexts.h"
-#include "cli/SyncCommand.h"
 #include "cli/ShiftPlan.h"
 #include "cli/StandardDescriptors.h"
 #include "cli/TextOutput.h"
@@ -71,7 +70,6 @@ int RunCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
     if (line.Request == Task::ShowHelp) return Print(out, err, UsageText());
     if (line.Request == Task::ShowVersion) return Print(out, err, VersionText());
     if (line.Request == Task::PrintRatePercent) return Print(out, err, RatePercentOutput(*line.Rates) + "\n");
-    if (line.SyncTo) return RunSyncCommand(line, out, err);
     return Convert(line, out, err);
 }
 

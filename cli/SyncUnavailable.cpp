@@ -1,9 +1,11 @@
-#include "cli/SyncCommand.h"
+#include "cli/SyncStart.h"
+
+#include "cli/CommandLine.h"
 
 namespace cuesmith {
 
 // The build without the sync libraries (CUESMITH_SYNC=OFF).
-int RunSyncCommand(const CommandLine&, TextOutput&, TextOutput&)
+int StartSync(const std::vector<std::string>&, TextOutput&)
 {
     throw UsageError("--sync-to: this cuesmith-shift was built without sync to the film");
 }

@@ -1,4 +1,4 @@
-#include "cli/ProgressLine.h"
+#include "cli/sync/ProgressLine.h"
 
 #include "cli/ProgramTexts.h"
 

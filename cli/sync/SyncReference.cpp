@@ -1,4 +1,4 @@
-#include "cli/SyncReference.h"
+#include "cli/sync/SyncReference.h"
 
 #include "conversion/rewrite/Utf16Text.h"
 #include "sync/CueSeries.h"

@@ -1,10 +1,10 @@
-#include "cli/SyncCommand.h"
+#include "cli/sync/SyncCommand.h"
 
 #include "cli/ConversionBatch.h"
 #include "cli/ConversionReport.h"
-#include "cli/ProgressLine.h"
 #include "cli/ShiftCommand.h"
-#include "cli/SyncReference.h"
+#include "cli/sync/ProgressLine.h"
+#include "cli/sync/SyncReference.h"
 #include "conversion/FrameConverter.h"
 #include "conversion/numbers/DecimalText.h"
 #include "conversion/output/PosixFile.h"

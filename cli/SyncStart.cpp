@@ -1,0 +1,51 @@
+#include "cli/SyncStart.h"
+
+#include "cli/ConversionBatch.h"
+#include "cli/ProgramTexts.h"
+#include "cli/ShiftCommand.h"
+#include "runtime/Exceptions.h"
+#include "runtime/InOutErrors.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace cuesmith {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char SyncProgramName[] = "cuesmith-shift-sync";
+
+// Beside this program in the build, in the package's libexec folder once installed; found from
+// where this program itself is, never from anything the user passes.
+fs::path SyncProgram()
+{
+    std::error_code ignored;
+    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path beside = folder / SyncProgramName;
+    if (fs::exists(beside, ignored)) return beside;
+    return folder.parent_path() / "libexec" / "cuesmith" / SyncProgramName;
+}
+
+}  // namespace
+
+int StartSync(const std::vector<std::string>& arguments, TextOutput& err)
+{
+    const fs::path program = SyncProgram();
+    std::vector<char*> argv{const_cast<char*>(SyncProgramName)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    const int failure = errno;
+    try {
+        ThrowInOutError(failure);
+    } catch (const EInOutError& error) {
+        Report(err, program.string(), std::string("cannot be started: ") + error.what());
+    }
+    return ExitSomeFailed;
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/TextOutput.h"
+
+#include <string>
+#include <vector>
+
+namespace cuesmith {
+
+// cuesmith-shift-sync, which cuesmith-shift hands its --sync-to command lines to (StartSync):
+// parses the same arguments and runs them (RunSyncCommand).
+int RunSyncProgram(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);
+
+}  // namespace cuesmith
