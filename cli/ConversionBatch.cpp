@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace cuesmith {
@@ -107,6 +108,22 @@ void ConversionBatch::ConvertInto(const std::string& folder, const std::string& 
     const fs::path fileName = fs::path(input).filename();
     if (fileName.empty() || fileName == "." || fileName == "..") return Fail(input, "not a file name");
     Convert(input, (fs::path(folder) / fileName).string(), shift);
+}
+
+int ConversionBatch::ConvertAll(const std::function<std::optional<ShiftPlan>(const std::string& input)>& planOf)
+{
+    std::error_code ignored;
+    if (line_.Folder && !fs::is_directory(*line_.Folder, ignored)) {
+        Report(err_, *line_.Folder, "not a folder");
+        return ExitSomeFailed;
+    }
+    for (const std::string& input : line_.Inputs) {
+        const std::optional<ShiftPlan> shift = planOf(input);
+        if (!shift) continue;
+        if (line_.Folder) ConvertInto(*line_.Folder, input, *shift);
+        else Convert(input, line_.Output, *shift);
+    }
+    return ExitStatusOf(Finish(), out_, err_);
 }
 
 bool ConversionBatch::Finish()

@@ -7,6 +7,8 @@
 #include "conversion/output/OutputBatch.h"
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -39,6 +41,11 @@ public:
 
     // Converts input into the folder under its own file name.
     void ConvertInto(const std::string& folder, const std::string& input, const ShiftPlan& shift);
+
+    // Converts every input of the command line, to its OUTPUT or into its -d FOLDER (which must be
+    // a folder), each as the plan that planOf gives it says; an input that planOf gives none (and
+    // has reported) is left. Puts the outputs in place and returns the exit status.
+    int ConvertAll(const std::function<std::optional<ShiftPlan>(const std::string& input)>& planOf);
 
     // Reports a file that is not converted.
     void Fail(const std::string& name, const std::string& message);

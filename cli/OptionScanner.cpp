@@ -1,6 +1,7 @@
 #include "cli/OptionScanner.h"
 
 #include "cli/CommandLine.h"
+#include "conversion/numbers/Digits.h"
 #include "runtime/FormatSettings.h"
 
 namespace cuesmith {
@@ -11,7 +12,7 @@ bool IsOperand(const std::string& argument)
 {
     if (argument.size() < 2 || argument[0] != '-') return true;
     const char second = argument[1];
-    return (second >= '0' && second <= '9') || second == '.' || second == FormatSettings.DecimalSeparator;
+    return IsDigit(second) || second == '.' || second == FormatSettings.DecimalSeparator;
 }
 
 }  // namespace

@@ -3,40 +3,20 @@
 #include "cli/ConversionBatch.h"
 #include "cli/ProgramTexts.h"
 #include "cli/ShiftPlan.h"
-#include "cli/StandardDescriptors.h"
 #include "cli/TextOutput.h"
-#include "conversion/FrameConverter.h"
-#include "conversion/output/OutputBatch.h"
-#include "conversion/retiming/FrameRate.h"
-#include "conversion/retiming/RetimePlan.h"
 #include "runtime/Exceptions.h"
 
-#include <cerrno>
-#include <exception>
-#include <filesystem>
-#include <new>
-#include <set>
+#include <optional>
 #include <string>
-#include <system_error>
-#include <utility>
-#include <vector>
 
 namespace cuesmith {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 int Print(TextOutput& out, TextOutput& err, const std::string& text)
 {
     out.Write(text);
     return ExitStatusOf(true, out, err);
-}
-
-bool IsFolder(const std::string& path)
-{
-    std::error_code ignored;
-    return fs::is_directory(path, ignored);
 }
 
 int Convert(const CommandLine& line, TextOutput& out, TextOutput& err)
@@ -51,15 +31,7 @@ int Convert(const CommandLine& line, TextOutput& out, TextOutput& err)
         }
     }
     ConversionBatch batch(line, out, err);
-    if (!line.Folder) {
-        batch.Convert(line.Inputs.front(), line.Output, shift);
-    } else if (!IsFolder(*line.Folder)) {
-        Report(err, *line.Folder, "not a folder");
-        return ExitSomeFailed;
-    } else {
-        for (const std::string& input : line.Inputs) batch.ConvertInto(*line.Folder, input, shift);
-    }
-    return ExitStatusOf(batch.Finish(), out, err);
+    return batch.ConvertAll([&shift](const std::string&) { return std::optional(shift); });
 }
 
 }  // namespace

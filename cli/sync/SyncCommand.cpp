@@ -171,14 +171,7 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             return std::nullopt;
         }
     };
-    if (!line.Folder) {
-        if (const auto shift = sync(line.Inputs.front())) batch.Convert(line.Inputs.front(), line.Output, *shift);
-    } else {
-        for (const std::string& input : line.Inputs) {
-            if (const auto shift = sync(input)) batch.ConvertInto(*line.Folder, input, *shift);
-        }
-    }
-    return ExitStatusOf(batch.Finish(), out, err);
+    return batch.ConvertAll(sync);
 }
 
 }  // namespace cuesmith

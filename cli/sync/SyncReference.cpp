@@ -30,12 +30,9 @@ ReferenceKind KindOf(const std::string& path)
     file.read(start.data(), static_cast<std::streamsize>(start.size()));
     start.resize(static_cast<std::size_t>(file.gcount()));
     std::string_view text = start;
-    if (Utf16Text::OrderOfMark(text.substr(0, 2))) {
-        // Only subtitle text begins with a UTF-16 mark: its characters are every other byte.
-        std::string narrow;
-        for (std::size_t i = 2; i + 1 < text.size(); i += 2) narrow += text[i] != '\0' ? text[i] : text[i + 1];
-        start = narrow;
-        text = start;
+    // Only subtitle text begins with a UTF-16 mark: it is judged on its characters, as a conversion reads it.
+    if (const auto order = Utf16Text::OrderOfMark(text.substr(0, 2))) {
+        text = std::string_view(start).substr(2, Utf16Text(*order).Narrow(start.data() + 2, start.size() - 2));
     }
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const std::size_t first = text.find_first_not_of(" \t\r\n");

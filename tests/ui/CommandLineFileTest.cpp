@@ -12,14 +12,7 @@ namespace {
 // The window opened on Documents, and the program started in the home folder.
 class CommandLineFile : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        home.Write("Documents/start.txt");
-        home.Write("Documents/films/one.txt");
-        home.Write("Documents/films/film.sub");
-        home.MakeFolder("Documents/films/season1");
-        OpenWindow();
-    }
+    void SetUp() override { OpenWindowOnFilms(); }
 
     void Pick(const QByteArray& file) { PickCommandLineFile(*window, file, QFile::encodeName(home.Path())); }
 };

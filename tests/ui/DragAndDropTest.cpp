@@ -12,14 +12,7 @@ namespace {
 
 class DragAndDrop : public MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        home.Write("Documents/start.txt");
-        home.Write("Documents/films/one.txt");
-        home.Write("Documents/films/film.sub");
-        home.MakeFolder("Documents/films/season1");
-        OpenWindow();
-    }
+    void SetUp() override { OpenWindowOnFilms(); }
 
     // Drags the data over a control of the window and drops it there, as a file manager would;
     // returns whether the drop was taken.

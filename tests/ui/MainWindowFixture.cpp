@@ -19,6 +19,15 @@ MainWindowFixture::~MainWindowFixture()
     else qputenv("XDG_CONFIG_HOME", previousConfig_);
 }
 
+TFormCuesmith& MainWindowFixture::OpenWindowOnFilms()
+{
+    home.Write("Documents/start.txt");
+    home.Write("Documents/films/one.txt");
+    home.Write("Documents/films/film.sub");
+    home.MakeFolder("Documents/films/season1");
+    return OpenWindow();
+}
+
 TFormCuesmith& MainWindowFixture::OpenWindow()
 {
     window = std::make_unique<TFormCuesmith>();

@@ -25,6 +25,10 @@ protected:
 
     TFormCuesmith& OpenWindow();
 
+    // The window opened on a documents folder that holds start.txt and films/ with one.txt,
+    // film.sub and the folder season1: what is picked by drops and by the command line.
+    TFormCuesmith& OpenWindowOnFilms();
+
     // Replaces the field's text by typing it, as a user who selected the old text would.
     static void Type(QLineEdit& field, const QString& text);
 
