@@ -1,10 +1,10 @@
 // The whole engine on films made by make_media.sh: speech found in the sound, cues aligned with it.
 #include "tests/sync/SyncMedia.h"
 
-#include "sync/Alignment.h"
-#include "sync/AlignmentGuard.h"
-#include "sync/FilmSound.h"
-#include "sync/FilmSpeech.h"
+#include "sync/alignment/Alignment.h"
+#include "sync/alignment/AlignmentGuard.h"
+#include "sync/film/FilmSound.h"
+#include "sync/film/FilmSpeech.h"
 
 #include <gtest/gtest.h>
 

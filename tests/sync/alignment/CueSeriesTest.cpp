@@ -1,5 +1,5 @@
 // Cues and time spans turned into on/off steps of 10 ms.
-#include "sync/CueSeries.h"
+#include "sync/alignment/CueSeries.h"
 #include "sync/SyncErrors.h"
 
 #include <gtest/gtest.h>

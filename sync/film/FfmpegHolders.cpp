@@ -1,4 +1,4 @@
-#include "sync/FfmpegHolders.h"
+#include "sync/film/FfmpegHolders.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

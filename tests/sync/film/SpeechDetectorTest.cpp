@@ -1,9 +1,9 @@
 // WebRTC's speech detection on 10 ms steps, fed in chunks of any length.
 #include "tests/sync/SyncMedia.h"
 
-#include "sync/FilmSound.h"
-#include "sync/SpeechSound.h"
-#include "sync/SpeechDetector.h"
+#include "sync/film/FilmSound.h"
+#include "sync/film/SpeechSound.h"
+#include "sync/film/SpeechDetector.h"
 
 #include <gtest/gtest.h>
 

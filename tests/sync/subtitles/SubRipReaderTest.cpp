@@ -1,5 +1,5 @@
 // SubRip cue times as a reference.
-#include "sync/SubRipReader.h"
+#include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
 
 #include "tests/support/TestFiles.h"

@@ -3,7 +3,7 @@
 #include "conversion/FrameConverter.h"
 #include "conversion/retiming/FrameRate.h"
 #include "sync/ActivitySeries.h"
-#include "sync/FilmSound.h"
+#include "sync/film/FilmSound.h"
 
 #include <optional>
 #include <string>

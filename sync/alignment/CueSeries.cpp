@@ -1,4 +1,4 @@
-#include "sync/CueSeries.h"
+#include "sync/alignment/CueSeries.h"
 
 #include "sync/SyncErrors.h"
 

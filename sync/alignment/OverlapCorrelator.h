@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sync/ActivitySeries.h"
-#include "sync/FftwHolders.h"
+#include "sync/alignment/FftwHolders.h"
 
 #include <cstddef>
 #include <cstdint>

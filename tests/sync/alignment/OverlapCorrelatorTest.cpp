@@ -1,5 +1,5 @@
 // Overlap counts by FFT against counting them one lag at a time.
-#include "sync/OverlapCorrelator.h"
+#include "sync/alignment/OverlapCorrelator.h"
 #include "sync/SyncErrors.h"
 
 #include <gtest/gtest.h>

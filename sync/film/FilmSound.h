@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sync/FfmpegHolders.h"
+#include "sync/film/FfmpegHolders.h"
 #include "sync/Fraction.h"
-#include "sync/SpeechSound.h"
+#include "sync/film/SpeechSound.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "sync/FilmSound.h"
+#include "sync/film/FilmSound.h"
 
-#include "sync/FfmpegError.h"
-#include "sync/SoundResampler.h"
+#include "sync/film/FfmpegError.h"
+#include "sync/film/SoundResampler.h"
 #include "sync/SyncErrors.h"
 
 extern "C" {

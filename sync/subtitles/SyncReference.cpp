@@ -1,10 +1,10 @@
-#include "cli/sync/SyncReference.h"
+#include "sync/subtitles/SyncReference.h"
 
 #include "conversion/rewrite/Utf16Text.h"
-#include "sync/CueSeries.h"
-#include "sync/FilmSpeech.h"
+#include "sync/alignment/CueSeries.h"
+#include "sync/film/FilmSpeech.h"
 #include "sync/Spans.h"
-#include "sync/SubRipReader.h"
+#include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
 
 #include <algorithm>

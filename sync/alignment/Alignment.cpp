@@ -1,8 +1,8 @@
-#include "sync/Alignment.h"
+#include "sync/alignment/Alignment.h"
 
-#include "sync/AlignmentThresholds.h"
-#include "sync/CueSeries.h"
-#include "sync/OverlapCorrelator.h"
+#include "sync/alignment/AlignmentThresholds.h"
+#include "sync/alignment/CueSeries.h"
+#include "sync/alignment/OverlapCorrelator.h"
 #include "sync/SyncErrors.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sync/ActivitySeries.h"
-#include "sync/FilmSound.h"
+#include "sync/film/FilmSound.h"
 
 namespace cuesmith {
 

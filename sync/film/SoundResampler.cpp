@@ -1,7 +1,7 @@
-#include "sync/SoundResampler.h"
+#include "sync/film/SoundResampler.h"
 
-#include "sync/FfmpegError.h"
-#include "sync/SpeechSound.h"
+#include "sync/film/FfmpegError.h"
+#include "sync/film/SpeechSound.h"
 
 extern "C" {
 #include <libswresample/swresample.h>

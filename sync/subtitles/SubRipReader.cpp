@@ -1,4 +1,4 @@
-#include "sync/SubRipReader.h"
+#include "sync/subtitles/SubRipReader.h"
 
 #include "sync/SyncErrors.h"
 

@@ -1,4 +1,4 @@
-#include "sync/AlignmentGuard.h"
+#include "sync/alignment/AlignmentGuard.h"
 
 namespace cuesmith {
 

@@ -1,4 +1,4 @@
-#include "sync/OverlapCorrelator.h"
+#include "sync/alignment/OverlapCorrelator.h"
 
 #include "sync/SyncErrors.h"
 

@@ -1,6 +1,6 @@
-#include "sync/SpeechDetector.h"
+#include "sync/film/SpeechDetector.h"
 
-#include "sync/SpeechSound.h"
+#include "sync/film/SpeechSound.h"
 #include "sync/SyncErrors.h"
 
 #include <webrtc/modules/audio_processing/include/audio_processing.h>

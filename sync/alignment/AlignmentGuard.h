@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/Alignment.h"
+#include "sync/alignment/Alignment.h"
 
 namespace cuesmith {
 

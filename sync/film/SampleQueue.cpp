@@ -1,6 +1,6 @@
-#include "sync/SampleQueue.h"
+#include "sync/film/SampleQueue.h"
 
-#include "sync/SpeechSound.h"
+#include "sync/film/SpeechSound.h"
 
 #include <algorithm>
 #include <utility>

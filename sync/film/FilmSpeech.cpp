@@ -1,7 +1,7 @@
-#include "sync/FilmSpeech.h"
+#include "sync/film/FilmSpeech.h"
 
-#include "sync/SampleQueue.h"
-#include "sync/SpeechDetector.h"
+#include "sync/film/SampleQueue.h"
+#include "sync/film/SpeechDetector.h"
 
 #include <exception>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "sync/FfmpegError.h"
+#include "sync/film/FfmpegError.h"
 
 #include "sync/SyncErrors.h"
 

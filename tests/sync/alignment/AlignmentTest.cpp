@@ -2,11 +2,11 @@
 // score and offset is known.
 #include "tests/sync/SyncMedia.h"
 
-#include "sync/Alignment.h"
-#include "sync/AlignmentGuard.h"
-#include "sync/AlignmentThresholds.h"
-#include "sync/CueSeries.h"
-#include "sync/SubRipReader.h"
+#include "sync/alignment/Alignment.h"
+#include "sync/alignment/AlignmentGuard.h"
+#include "sync/alignment/AlignmentThresholds.h"
+#include "sync/alignment/CueSeries.h"
+#include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The hand-over of sound from the decoding thread to the detecting one.
-#include "sync/SampleQueue.h"
+#include "sync/film/SampleQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // 16 kHz from the film's start, and the failures the command line reports after the file name.
 #include "tests/sync/SyncMedia.h"
 
-#include "sync/FilmSound.h"
-#include "sync/SpeechSound.h"
+#include "sync/film/FilmSound.h"
+#include "sync/film/SpeechSound.h"
 #include "sync/SyncErrors.h"
 
 #include <gtest/gtest.h>

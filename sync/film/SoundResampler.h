@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/FfmpegHolders.h"
+#include "sync/film/FfmpegHolders.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
