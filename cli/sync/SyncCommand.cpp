@@ -125,11 +125,12 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
     FrameConverter reader;
     std::optional<SyncReference> reference;
     try {
-        reference = ReadSyncReference(referencePath, line.Fps, reader, ProgressOn(err, referencePath));
+        reference = ReadSyncReference(referencePath, line.Fps, reader, ProgressOn(err, referencePath), line.AudioTrack);
     } catch (const std::exception& failure) {
         Report(err, referencePath, failure.what());
         return ExitSomeFailed;
     }
+    for (const std::string& warning : reference->Warnings) Report(err, referencePath, warning);
     ConversionBatch batch(line, out, err);
     const auto sync = [&](const std::string& input) -> std::optional<ShiftPlan> {
         const std::string name = InputName(input);
