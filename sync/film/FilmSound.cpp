@@ -28,7 +28,7 @@ constexpr double ProgressStep = 0.001;
 
 // What probing a film's streams may read: FFmpeg's own defaults, stated so that the bound is this
 // program's. Five seconds of a film find the rate of its frames; pictures are decoded one thread at
-// a time and only until their parameters are known (a 4K film's cost a few tens of megabytes).
+// a time and only until their parameters are known (a 4K H.264 film's: 0.3 s, 42 MiB; bench/film_open.sh).
 constexpr std::int64_t ProbeBytes = 5'000'000;
 constexpr std::int64_t ProbeMicroseconds = 5'000'000;
 // A film with more streams than this is no film: a Blu-ray disc's transport stream has about 30.
