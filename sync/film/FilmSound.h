@@ -1,17 +1,15 @@
 #pragma once
 
+#include "sync/film/DecodingThreads.h"
 #include "sync/film/FfmpegHolders.h"
 #include "sync/Fraction.h"
+#include "sync/film/SoundProgress.h"
 #include "sync/film/SpeechSound.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 namespace cuesmith {
-
-// Receives the fraction of the film read so far, from 0 to 1.
-using ProgressSink = std::function<void(double)>;
 
 // The default sound track of a film (or of a sound-only file) in any container and codec FFmpeg reads.
 // Opening reads the streams' parameters only; Decode then reads the sound once, without decoding video.
@@ -26,11 +24,17 @@ public:
 
     // Decodes the whole sound track into speech sound; progress is told every tenth of a percent or so.
     // Sample 0 is at the film's start, where players count time from (the earliest stream's start):
-    // silence fills where the sound starts later or skips, and sound before the start is left out.
-    // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.
+    // silence is told where the sound starts later or skips, and sound before the start is left out.
+    // The sound is decoded in segments on up to threads threads where the file allows
+    // (FilmDecoding.h), else in one pass. Throws EFilmError "cannot be decoded: FFmpeg's message" or,
+    // for a film whose container or timestamps say it lasts longer than 12 hours, "is longer than
+    // 12 hours ..." before anything is handed on for the sound past that. Call once.
+    void Decode(const SoundSink& sound, const ProgressSink& progress, unsigned threads = DecodingThreads());
+    // The same, silence handed on as zeros.
     void Decode(const SampleSink& samples, const ProgressSink& progress);
 
 private:
+    std::filesystem::path film_;
     InputHolder input_;
     CodecContextHolder decoder_;
     int soundStream_ = -1;

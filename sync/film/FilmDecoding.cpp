@@ -1,0 +1,64 @@
+#include "sync/film/FilmDecoding.h"
+
+#include "sync/film/FfmpegError.h"
+#include "sync/film/ParallelDecoding.h"
+#include "sync/film/SegmentPlan.h"
+#include "sync/film/SoundPass.h"
+#include "sync/SyncErrors.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace cuesmith {
+
+namespace {
+
+bool IsSeekableFile(const AVFormatContext& input)
+{
+    return input.pb && (input.pb->seekable & AVIO_SEEKABLE_NORMAL) && !(input.iformat->flags & AVFMT_NOTIMESTAMPS);
+}
+
+// A decoder for each thread, once the film has shown that it seeks where the plan needs; none when
+// it cannot, and one pass is taken instead.
+std::optional<std::vector<SegmentDecoder>> SegmentDecodersFor(const FilmSoundSource& source, const SegmentPlan& plan,
+                                                              unsigned threads)
+{
+    try {
+        std::vector<SegmentDecoder> decoders;
+        decoders.reserve(threads);
+        for (unsigned i = 0; i < threads; ++i)
+            decoders.emplace_back(source.Film, *source.Input.streams[source.Stream], source.OriginSeconds);
+        if (!decoders.back().SeeksBefore(plan.Start(1))) return std::nullopt;
+        return decoders;
+    } catch (const EFilmError&) {
+        return std::nullopt;
+    }
+}
+
+void DecodeInOnePass(const FilmSoundSource& source, const SoundSink& sink)
+{
+    SampleTimeline timeline(sink, source.OriginSeconds);
+    SoundPass pass(source.Input, source.Decoder, source.Stream);
+    pass.Run(timeline, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    if (!pass.DecodedAny()) CheckFfmpeg(AVERROR_INVALIDDATA, "cannot be decoded");
+}
+
+}  // namespace
+
+void DecodeFilmSound(const FilmSoundSource& source, unsigned threads, const SoundSink& sink)
+{
+    if (const auto plan = PlanSegments(source.DurationSeconds, threads); plan && IsSeekableFile(source.Input)) {
+        if (auto decoders = SegmentDecodersFor(source, *plan, threads)) {
+            DecodeInSegments(*decoders, *plan, sink);
+            return;
+        }
+    }
+    DecodeInOnePass(source, sink);
+}
+
+}  // namespace cuesmith
