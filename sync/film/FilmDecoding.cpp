@@ -23,8 +23,8 @@ bool IsSeekableFile(const AVFormatContext& input)
     return input.pb && (input.pb->seekable & AVIO_SEEKABLE_NORMAL) && !(input.iformat->flags & AVFMT_NOTIMESTAMPS);
 }
 
-// A decoder for each thread, once the film has shown that it seeks where the plan needs; none when
-// it cannot, and one pass is taken instead.
+// A decoder for each thread, once the film has shown that its first frame is timed and that it
+// seeks where the plan needs; none when not, and one pass is taken instead.
 std::optional<std::vector<SegmentDecoder>> SegmentDecodersFor(const FilmSoundSource& source, const SegmentPlan& plan,
                                                               unsigned threads)
 {
@@ -33,7 +33,9 @@ std::optional<std::vector<SegmentDecoder>> SegmentDecodersFor(const FilmSoundSou
         decoders.reserve(threads);
         for (unsigned i = 0; i < threads; ++i)
             decoders.emplace_back(source.Film, *source.Input.streams[source.Stream], source.OriginSeconds);
-        if (!decoders.back().SeeksBefore(plan.Start(1))) return std::nullopt;
+        const auto grid = decoders.back().ProbeGrid();
+        if (!grid || !decoders.back().SeeksBefore(plan.Start(1))) return std::nullopt;
+        for (SegmentDecoder& decoder : decoders) decoder.UseGrid(*grid);
         return decoders;
     } catch (const EFilmError&) {
         return std::nullopt;

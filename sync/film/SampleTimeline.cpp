@@ -61,6 +61,19 @@ void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optiona
     Hand(samples);
 }
 
+void SampleTimeline::StartAt(std::int64_t position)
+{
+    if (!position_) position_ = position;
+}
+
+std::int64_t SampleTimeline::FirstPlace(double frameSeconds) const
+{
+    // Within the slack the sound starts at the film's start; beyond it, silence comes first or
+    // the sound before the start is left out.
+    const std::int64_t due = PositionOf(frameSeconds);
+    return std::abs(due) > TimelineSlackSamples ? due : 0;
+}
+
 void SampleTimeline::FillTo(std::int64_t position)
 {
     if (!position_) position_ = window_.From;

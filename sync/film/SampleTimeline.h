@@ -36,11 +36,15 @@ public:
     // one before it. Throws EFilmError "is longer than 12 hours ..." for sound placed past
     // LongestFilmSamples, before anything is handed on for it.
     void Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds);
+    // For a window from later on, before any frame: the next sample lands on position.
+    void StartAt(std::int64_t position);
     // Silence up to position, where the sound ends before the window does.
     void FillTo(std::int64_t position);
 
     // The sample that seconds on the sound's clock fall on, within twice the longest film's length.
     std::int64_t PositionOf(double seconds) const;
+    // Where a window from the film's start places a first frame at frameSeconds.
+    std::int64_t FirstPlace(double frameSeconds) const;
     // Where the next sample lands; none before a window from later on has seen a timed frame.
     std::optional<std::int64_t> Position() const { return position_; }
 

@@ -65,6 +65,40 @@ void SegmentDecoder::SeekTo(std::int64_t position)
     atStart_ = false;
 }
 
+std::optional<SoundGrid> SegmentDecoder::ProbeGrid()
+{
+    if (!atStart_) SeekTo(0);
+    atStart_ = false;
+    PacketHolder packet(av_packet_alloc());
+    FrameHolder frame(av_frame_alloc());
+    if (!packet || !frame) CheckFfmpeg(AVERROR(ENOMEM), DecodeFailure);
+    const AVStream& sound = *input_->streams[stream_];
+    std::optional<SoundGrid> grid;
+    while (av_read_frame(input_.get(), packet.get()) >= 0) {
+        const bool ours = packet->stream_index == stream_;
+        if (ours) avcodec_send_packet(decoder_.get(), packet.get());
+        av_packet_unref(packet.get());
+        while (ours && avcodec_receive_frame(decoder_.get(), frame.get()) >= 0) {
+            if (grid) {
+                // A codec that does not state its frames' size: the second frame's, which the
+                // placing checks against each timestamp.
+                if (grid->FrameSamples == 0) grid->FrameSamples = frame->nb_samples;
+                return grid;
+            }
+            if (frame->best_effort_timestamp == AV_NOPTS_VALUE) return std::nullopt;
+            grid.emplace();
+            grid->FirstFrameSeconds = static_cast<double>(frame->best_effort_timestamp) * av_q2d(sound.time_base);
+            grid->FirstFrameSamples = frame->nb_samples;
+            grid->FrameSamples = sound.codecpar->frame_size;
+            grid->Rate = frame->sample_rate;
+            const SoundSink none;
+            grid->FirstPosition = SampleTimeline(none, originSeconds_).FirstPlace(grid->FirstFrameSeconds);
+            av_frame_unref(frame.get());
+        }
+    }
+    return grid;
+}
+
 bool SegmentDecoder::SeeksBefore(std::int64_t position)
 {
     SeekTo(position);
@@ -87,11 +121,13 @@ DecodedSegment SegmentDecoder::Decode(SampleWindow window)
     const std::int64_t primedFrom = std::max<std::int64_t>(0, window.From - PrimingSamples);
     if (window.From > 0 || !atStart_) SeekTo(primedFrom);
     DecodedSegment decoded;
+    decoded.Sound.Reserve(static_cast<std::size_t>(window.Until - window.From));
     const SoundSink sink{[&](std::span<const std::int16_t> samples) { decoded.Sound.Add(samples); },
                          [&](std::int64_t count) { decoded.Sound.AddSilence(count); }};
     SampleTimeline timeline(sink, originSeconds_, window);
     SoundPass pass(*input_, *decoder_, stream_);
-    decoded.Ended = pass.Run(timeline, primedFrom, window.Until + TrailingSamples);
+    decoded.Ended = pass.Run(timeline, primedFrom, window.Until + TrailingSamples,
+                             window.From > 0 && grid_ ? &*grid_ : nullptr);
     decoded.DecodedAny = pass.DecodedAny();
     if (!decoded.Ended) timeline.FillTo(window.Until);
     atStart_ = false;

@@ -3,9 +3,11 @@
 #include "sync/film/FfmpegHolders.h"
 #include "sync/film/SampleTimeline.h"
 #include "sync/film/SegmentSound.h"
+#include "sync/film/SoundGrid.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 struct AVStream;
 
@@ -29,6 +31,12 @@ public:
     // stream found there is another.
     SegmentDecoder(const std::filesystem::path& film, const AVStream& sound, double originSeconds);
 
+    // The grid of one pass over the sound, from its first frame, decoded from the file's start;
+    // none when that frame has no time. Throws as Decode.
+    std::optional<SoundGrid> ProbeGrid();
+    // Segments are placed on grid from now on.
+    void UseGrid(const SoundGrid& grid) { grid_ = grid; }
+
     // Whether seeking lands the sound at or before position (samples from the film's start): the
     // first sound packet read after the seek is timed, and not later. Throws as Decode.
     bool SeeksBefore(std::int64_t position);
@@ -46,6 +54,7 @@ private:
     CodecContextHolder decoder_;
     int stream_;
     double originSeconds_;
+    std::optional<SoundGrid> grid_;
     // Fresh from opening: the first segment is read from the file's start without a seek.
     bool atStart_ = true;
 };

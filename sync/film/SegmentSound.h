@@ -13,6 +13,8 @@ namespace cuesmith {
 // among them, which take no memory.
 class SegmentSound {
 public:
+    // Room for a segment of that many samples, so that adding to it does not copy it.
+    void Reserve(std::size_t samples) { samples_.reserve(samples); }
     void Add(std::span<const std::int16_t> samples);
     void AddSilence(std::int64_t count);
 

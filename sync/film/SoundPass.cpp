@@ -28,7 +28,7 @@ SoundPass::SoundPass(AVFormatContext& input, AVCodecContext& decoder, int stream
 {
 }
 
-bool SoundPass::Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int64_t stopAt)
+bool SoundPass::Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int64_t stopAt, const SoundGrid* grid)
 {
     PacketHolder packet(av_packet_alloc());
     FrameHolder frame(av_frame_alloc());
@@ -45,7 +45,15 @@ bool SoundPass::Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int6
             decodedAny_ = true;
             std::optional<double> at;
             if (frame->best_effort_timestamp != AV_NOPTS_VALUE) at = SecondsOf(frame->best_effort_timestamp, timeBase);
-            timeline.Deliver(resampler.Convert(*frame), at);
+            int skip = 0;
+            if (grid && at) {
+                if (const auto place = PlaceOnGrid(*grid, *at, frame->sample_rate)) {
+                    skip = place->Skip;
+                    if (skip < frame->nb_samples) timeline.StartAt(place->Position);
+                }
+                if (skip < frame->nb_samples) grid = nullptr;
+            }
+            if (skip < frame->nb_samples) timeline.Deliver(resampler.Convert(*frame, skip), at);
             av_frame_unref(frame.get());
         }
     };

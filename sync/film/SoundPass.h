@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/film/SampleTimeline.h"
+#include "sync/film/SoundGrid.h"
 
 #include <cstdint>
 
@@ -20,9 +21,11 @@ public:
 
     // Reads packets until the file ends, or until one starts at or past stopAt on the timeline (or
     // the timeline is there); packets that end before decodeFrom are read but not decoded. Then
-    // drains the decoder and the resampler onto the timeline. True when the file ended. Throws
-    // EFilmError "cannot be decoded: FFmpeg's message", or what the timeline throws.
-    bool Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int64_t stopAt);
+    // drains the decoder and the resampler onto the timeline. With a grid, the first frames are
+    // placed on it (SoundGrid.h) rather than by their timestamps, where they fall on it. True when
+    // the file ended. Throws EFilmError "cannot be decoded: FFmpeg's message", or what the timeline
+    // throws.
+    bool Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int64_t stopAt, const SoundGrid* grid = nullptr);
 
     // Whether any frame decoded in this pass.
     bool DecodedAny() const { return decodedAny_; }
