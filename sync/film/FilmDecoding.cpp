@@ -23,6 +23,13 @@ bool IsSeekableFile(const AVFormatContext& input)
     return input.pb && (input.pb->seekable & AVIO_SEEKABLE_NORMAL) && !(input.iformat->flags & AVFMT_NOTIMESTAMPS);
 }
 
+// Opus's decoder, primed after a seek, still gives other samples than one pass does (its
+// prediction reaches further back), and the detection hears dozens of steps otherwise.
+bool DecodesAsOnePassAfterASeek(const AVStream& sound)
+{
+    return sound.codecpar->codec_id != AV_CODEC_ID_OPUS;
+}
+
 // A decoder for each thread, once the film has shown that its first frame is timed and that it
 // seeks where the plan needs; none when not, and one pass is taken instead.
 std::optional<std::vector<SegmentDecoder>> SegmentDecodersFor(const FilmSoundSource& source, const SegmentPlan& plan,
@@ -54,7 +61,8 @@ void DecodeInOnePass(const FilmSoundSource& source, const SoundSink& sink)
 
 void DecodeFilmSound(const FilmSoundSource& source, unsigned threads, const SoundSink& sink)
 {
-    if (const auto plan = PlanSegments(source.DurationSeconds, threads); plan && IsSeekableFile(source.Input)) {
+    const auto plan = PlanSegments(source.DurationSeconds, threads);
+    if (plan && IsSeekableFile(source.Input) && DecodesAsOnePassAfterASeek(*source.Input.streams[source.Stream])) {
         if (auto decoders = SegmentDecodersFor(source, *plan, threads)) {
             DecodeInSegments(*decoders, *plan, sink);
             return;

@@ -25,7 +25,8 @@ struct FilmSoundSource {
 
 // Decodes the whole sound track once onto the film's timeline (SampleTimeline) and hands it on to
 // sink in order: in segments on threads (ParallelDecoding) when there are several, the film is
-// long enough for two segments and its file is seekable and lands a seek where its timestamps say;
+// long enough for two segments, its file is seekable and lands a seek where its timestamps say, and
+// its codec decodes after a seek as in one pass (not Opus);
 // else in one pass over the opened input, as for a pipe or FIFO. Throws EFilmError "cannot be
 // decoded: FFmpeg's message" (also when nothing decodes), "is longer than 12 hours ...", or what
 // sink throws.

@@ -46,6 +46,7 @@ std::int64_t SampleTimeline::PositionOf(double seconds) const
 
 void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds)
 {
+    delivered_ = true;
     if (frameSeconds) {
         const std::int64_t due = PositionOf(*frameSeconds);
         if (!position_) position_ = due;
@@ -63,7 +64,7 @@ void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optiona
 
 void SampleTimeline::StartAt(std::int64_t position)
 {
-    if (!position_) position_ = position;
+    if (!delivered_) position_ = position;
 }
 
 std::int64_t SampleTimeline::FirstPlace(double frameSeconds) const

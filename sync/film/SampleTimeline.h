@@ -36,7 +36,7 @@ public:
     // one before it. Throws EFilmError "is longer than 12 hours ..." for sound placed past
     // LongestFilmSamples, before anything is handed on for it.
     void Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds);
-    // For a window from later on, before any frame: the next sample lands on position.
+    // Before any frame is delivered: the next sample lands on position.
     void StartAt(std::int64_t position);
     // Silence up to position, where the sound ends before the window does.
     void FillTo(std::int64_t position);
@@ -56,6 +56,7 @@ private:
     double originSeconds_;
     SampleWindow window_;
     std::optional<std::int64_t> position_;
+    bool delivered_ = false;
 };
 
 }  // namespace cuesmith

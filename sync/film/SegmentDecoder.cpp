@@ -119,7 +119,8 @@ bool SegmentDecoder::SeeksBefore(std::int64_t position)
 DecodedSegment SegmentDecoder::Decode(SampleWindow window)
 {
     const std::int64_t primedFrom = std::max<std::int64_t>(0, window.From - PrimingSamples);
-    if (window.From > 0 || !atStart_) SeekTo(primedFrom);
+    const bool seeking = window.From > 0 || !atStart_;
+    if (seeking) SeekTo(primedFrom);
     DecodedSegment decoded;
     decoded.Sound.Reserve(static_cast<std::size_t>(window.Until - window.From));
     const SoundSink sink{[&](std::span<const std::int16_t> samples) { decoded.Sound.Add(samples); },
@@ -127,7 +128,7 @@ DecodedSegment SegmentDecoder::Decode(SampleWindow window)
     SampleTimeline timeline(sink, originSeconds_, window);
     SoundPass pass(*input_, *decoder_, stream_);
     decoded.Ended = pass.Run(timeline, primedFrom, window.Until + TrailingSamples,
-                             window.From > 0 && grid_ ? &*grid_ : nullptr);
+                             seeking && grid_ ? &*grid_ : nullptr);
     decoded.DecodedAny = pass.DecodedAny();
     if (!decoded.Ended) timeline.FillTo(window.Until);
     atStart_ = false;

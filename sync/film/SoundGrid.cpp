@@ -2,7 +2,9 @@
 
 #include "sync/film/SpeechSound.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace cuesmith {
@@ -18,11 +20,15 @@ std::optional<GridPlace> PlaceOnGrid(const SoundGrid& grid, double frameSeconds,
         sample = grid.FirstFrameSamples + frames * grid.FrameSamples;
         if (std::abs(offset - static_cast<double>(sample)) > grid.FrameSamples / 4.0) return std::nullopt;
     }
-    if (sample < grid.FirstFrameSamples) return std::nullopt;
+    // Samples before the first that one pass decodes (a codec's priming, which only the first read
+    // from the start trims) are left out.
+    std::int64_t skip = sample < 0 ? -sample : 0;
+    sample += skip;
     // The resampler starts on a sample that falls on a speech sample, as one pass's does.
     const std::int64_t period = rate / std::gcd(rate, SpeechSampleRate);
-    const std::int64_t skip = (period - sample % period) % period;
-    return GridPlace{static_cast<int>(skip), grid.FirstPosition + (sample + skip) * SpeechSampleRate / rate};
+    skip += (period - sample % period) % period;
+    return GridPlace{static_cast<int>(std::min<std::int64_t>(skip, std::numeric_limits<int>::max())),
+                     grid.FirstPosition + (sample + skip) * SpeechSampleRate / rate};
 }
 
 }  // namespace cuesmith

@@ -26,8 +26,8 @@ struct GridPlace {
     std::int64_t Position = 0;
 };
 
-// The place of a frame of rate samples a second at frameSeconds on the sound's clock, after the
-// first; none when its rate is another or its time does not fall on the grid.
+// The place of a frame of rate samples a second at frameSeconds on the sound's clock; none when its
+// rate is another or its time does not fall on the grid.
 std::optional<GridPlace> PlaceOnGrid(const SoundGrid& grid, double frameSeconds, int rate);
 
 }  // namespace cuesmith
