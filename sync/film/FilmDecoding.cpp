@@ -36,13 +36,14 @@ std::optional<std::vector<SegmentDecoder>> SegmentDecodersFor(const FilmSoundSou
                                                               unsigned threads)
 {
     try {
+        const auto& sound = *source.Input.streams[source.Stream];
+        // Probed apart, so that the first segment goes to a decoder fresh at the file's start, as one pass's.
+        SegmentDecoder probe(source.Film, sound, source.OriginSeconds);
+        const auto grid = probe.ProbeGrid();
+        if (!grid || !probe.SeeksBefore(plan.Start(1))) return std::nullopt;
         std::vector<SegmentDecoder> decoders;
         decoders.reserve(threads);
-        for (unsigned i = 0; i < threads; ++i)
-            decoders.emplace_back(source.Film, *source.Input.streams[source.Stream], source.OriginSeconds);
-        const auto grid = decoders.back().ProbeGrid();
-        if (!grid || !decoders.back().SeeksBefore(plan.Start(1))) return std::nullopt;
-        for (SegmentDecoder& decoder : decoders) decoder.UseGrid(*grid);
+        for (unsigned i = 0; i < threads; ++i) decoders.emplace_back(source.Film, sound, source.OriginSeconds).UseGrid(*grid);
         return decoders;
     } catch (const EFilmError&) {
         return std::nullopt;
