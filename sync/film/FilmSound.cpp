@@ -1,7 +1,8 @@
 #include "sync/film/FilmSound.h"
 
 #include "sync/film/FfmpegError.h"
-#include "sync/film/SoundResampler.h"
+#include "sync/film/FilmDecoding.h"
+#include "sync/film/SampleTimeline.h"
 #include "sync/SyncErrors.h"
 
 extern "C" {
@@ -21,10 +22,6 @@ namespace {
 
 constexpr const char* OpenFailure = "cannot be opened";
 constexpr const char* DecodeFailure = "cannot be decoded";
-// Timestamps that stray from the samples counted so far by less than this are taken as jitter;
-// larger gaps are filled with silence so that speech stays at its time.
-constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
-constexpr double ProgressStep = 0.001;
 
 // What probing a film's streams may read: FFmpeg's own defaults, stated so that the bound is this
 // program's. Five seconds of a film find the rate of its frames; pictures are decoded one thread at
@@ -83,47 +80,9 @@ double StartSeconds(const AVStream& stream)
     return stream.start_time == AV_NOPTS_VALUE ? 0 : SecondsOf(stream.start_time, stream.time_base);
 }
 
-// Keeps the samples handed on at the times their frames carry.
-class SampleTimeline {
-public:
-    SampleTimeline(const SampleSink& sink, double originSeconds) : sink_(sink), originSeconds_(originSeconds) {}
-
-    void Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds)
-    {
-        if (frameSeconds) {
-            const std::int64_t due = std::llround((*frameSeconds - originSeconds_) * SpeechSampleRate);
-            if (due - handed_ > TimelineSlackSamples) Silence(due - handed_);
-            // Sound before the film's start, or sound that overlaps itself, is not heard twice.
-            if (handed_ - due > TimelineSlackSamples) {
-                const auto excess = std::min<std::int64_t>(handed_ - due, static_cast<std::int64_t>(samples.size()));
-                samples = samples.subspan(static_cast<std::size_t>(excess));
-            }
-        }
-        Hand(samples);
-    }
-
-private:
-    void Silence(std::int64_t count)
-    {
-        static const std::vector<std::int16_t> second(SpeechSampleRate, 0);
-        for (; count > 0; count -= SpeechSampleRate)
-            Hand(std::span(second).first(static_cast<std::size_t>(std::min<std::int64_t>(count, SpeechSampleRate))));
-    }
-    void Hand(std::span<const std::int16_t> samples)
-    {
-        if (samples.empty()) return;
-        sink_(samples);
-        handed_ += static_cast<std::int64_t>(samples.size());
-    }
-
-    const SampleSink& sink_;
-    double originSeconds_;
-    std::int64_t handed_ = 0;
-};
-
 }  // namespace
 
-FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track)
+FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track) : film_(film)
 {
     KeepFfmpegLogQuiet();
     input_.reset(avformat_alloc_context());
@@ -215,55 +174,17 @@ std::optional<Fraction> FilmSound::VideoFrameRate() const
     return videoFrameRate_->Rate;
 }
 
+void FilmSound::Decode(const SoundSink& sound, const ProgressSink& progress, unsigned threads)
+{
+    CheckFilmLength(durationSeconds_);
+    SoundProgress told(sound, durationSeconds_, progress);
+    DecodeFilmSound({film_, *input_, *decoder_, soundStream_, originSeconds_, durationSeconds_}, threads, told.Sink());
+    told.Finish();
+}
+
 void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
 {
-    PacketHolder packet(av_packet_alloc());
-    FrameHolder frame(av_frame_alloc());
-    if (!packet || !frame) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
-    const AVStream& soundTrack = *input_->streams[soundStream_];
-    SoundResampler resampler;
-    SampleTimeline timeline(samples, originSeconds_);
-    // A damaged packet is skipped, as players do (the timeline fills its gap); only sound of which
-    // nothing decodes fails.
-    bool decodedAny = false;
-
-    const auto receiveFrames = [&] {
-        for (;;) {
-            const int received = avcodec_receive_frame(decoder_.get(), frame.get());
-            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
-            if (received == AVERROR_INVALIDDATA) continue;
-            CheckFfmpeg(received, DecodeFailure);
-            decodedAny = true;
-            std::optional<double> at;
-            if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-                at = SecondsOf(frame->best_effort_timestamp, soundTrack.time_base);
-            timeline.Deliver(resampler.Convert(*frame), at);
-            av_frame_unref(frame.get());
-        }
-    };
-
-    double told = 0;
-    if (progress) progress(told);
-    int read = 0;
-    while ((read = av_read_frame(input_.get(), packet.get())) >= 0) {
-        if (packet->stream_index == soundStream_) {
-            if (progress && packet->pts != AV_NOPTS_VALUE && durationSeconds_ > 0) {
-                const double done = std::clamp(
-                    (SecondsOf(packet->pts, soundTrack.time_base) - StartSeconds(soundTrack)) / durationSeconds_, 0.0, 1.0);
-                if (done - told >= ProgressStep) progress(told = done);
-            }
-            if (const int sent = avcodec_send_packet(decoder_.get(), packet.get()); sent != AVERROR_INVALIDDATA)
-                CheckFfmpeg(sent, DecodeFailure);
-            receiveFrames();
-        }
-        av_packet_unref(packet.get());
-    }
-    if (read != AVERROR_EOF) CheckFfmpeg(read, DecodeFailure);
-    CheckFfmpeg(avcodec_send_packet(decoder_.get(), nullptr), DecodeFailure);
-    receiveFrames();
-    if (!decodedAny) CheckFfmpeg(AVERROR_INVALIDDATA, DecodeFailure);
-    timeline.Deliver(resampler.Flush(), std::nullopt);
-    if (progress) progress(1);
+    Decode(SilenceAsSamples(samples), progress);
 }
 
 }  // namespace cuesmith

@@ -1,31 +1,24 @@
 #pragma once
 
+#include "sync/film/DecodingThreads.h"
 #include "sync/film/FfmpegHolders.h"
 #include "sync/film/FilmFrameRate.h"
+#include "sync/film/FilmLimits.h"
 #include "sync/film/SoundTrack.h"
 #include "sync/Fraction.h"
+#include "sync/film/SoundProgress.h"
 #include "sync/film/SpeechSound.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace cuesmith {
 
-// Receives the fraction of the film read so far, from 0 to 1.
-using ProgressSink = std::function<void(double)>;
-
-// The longest film that is read: its declared length, and what its sound may cost, are bounded by it.
-inline constexpr int LongestFilmHours = 12;
-// Sound beyond these is no film's: the highest rate in use is 384 kHz, the most channels 24 (22.2).
-inline constexpr int MaximumSoundRate = 768000;
-inline constexpr int MaximumSoundChannels = 64;
-
 // One sound track of a film (or of a sound-only file) in any container and codec FFmpeg reads: the
 // default one, or the one asked for. Opening reads the streams' parameters only, at a bounded cost
 // (a few megabytes and seconds of the file; pictures decoded one thread at a time); Decode then
-// reads the sound once, without decoding video.
+// reads the sound once, without decoding video, in segments on several threads where it can.
 class FilmSound {
 public:
     // track: a number of SoundTracks(); without it, the default track (the one the film marks
@@ -54,11 +47,17 @@ public:
     // Decodes the whole sound track into speech sound; progress is told every tenth of a percent or so.
     // Sample 0 is at the film's start, where a subtitle's frame 0 is shown: the video stream's start
     // (after any edit list the demuxer applies), or the sound's own start in a file without video.
-    // Silence fills where the sound starts later or skips, and sound before the start is left out.
-    // Throws EFilmError "cannot be decoded: FFmpeg's message". Call once.
+    // Silence is told where the sound starts later or skips, and sound before the start is left out.
+    // The sound is decoded in segments on up to threads threads where the file allows
+    // (FilmDecoding.h), else in one pass. Throws EFilmError "cannot be decoded: FFmpeg's message" or,
+    // for a film whose container or timestamps say it lasts longer than 12 hours, "is longer than
+    // 12 hours ..." before anything is handed on for the sound past that. Call once.
+    void Decode(const SoundSink& sound, const ProgressSink& progress, unsigned threads = DecodingThreads());
+    // The same, silence handed on as zeros.
     void Decode(const SampleSink& samples, const ProgressSink& progress);
 
 private:
+    std::filesystem::path film_;
     InputHolder input_;
     CodecContextHolder decoder_;
     int soundStream_ = -1;

@@ -302,5 +302,17 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
     }
 }
 
+// Its container declares the length that its sound's timestamps jump to: refused on opening.
+TEST_F(CuesmithShift, SyncToRefusesAFilmWhoseSoundJumpsPastTwelveHours)
+{
+    Write("in.sub", SubtitlesAt(25, "25", 1.54));
+    const std::string film = SyncMedia("jump-100-hours.mkv").string();
+    const ProgramResult result = Run({"--sync-to", film, "in.sub", "out.sub"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err.rfind("cuesmith-shift: " + film + ": cannot be opened: it declares a length of 100:00:04; the longest film allowed is 12 hours", 0), 0u)
+        << result.Err;
+    EXPECT_FALSE(Exists("out.sub"));
+}
+
 }  // namespace
 }  // namespace cuesmith::testing

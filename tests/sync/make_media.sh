@@ -89,6 +89,13 @@ ffmpeg -nostdin -loglevel error -i speech.wav -c:a flac sound-only.flac
 ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=25" -t 5 -c:v libx264 no-sound.mkv
 echo "This is a subtitle file, not a film." >not-media.mkv
 
+
+# Damaged timelines: a film whose sound jumps 100 hours ahead after 2 s (its timestamps rewritten,
+# in Matroska's milliseconds), which must be refused at once rather than decoded as 100 hours.
+ffmpeg -nostdin -loglevel error -i speech.wav -t 4 -c:a aac -ar 48000 -ac 2 -b:a 64k short.mkv
+ffmpeg -nostdin -loglevel error -i short.mkv -c copy -bsf:a "setts=ts=TS+if(gte(TS\,2000)\,360000000\,0)" jump-100-hours.mkv
+rm -f short.mkv
+
 rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
 # Containers as films come in, each remuxed from the films above (ffmpeg -c copy): an MPEG-TS
 # recording (90 kHz clock), an MP4 whose video time scale is 90 kHz (its average rate is then
