@@ -16,7 +16,9 @@ inline constexpr double PreferenceTolerance = 0.01;
 // (43-59 % of the speech missed, 5-24 % of music and action called speech; 12 seeds each, whole
 // and half films): made for the film's rate, the best other ratio beat 1 by at most 0.08 Spreads
 // (whole films: never); made for 24 on a film of 24000/1001, the right ratio beat 1 by 0.98-2.32
-// on 22 minutes, 4.2-6.5 on 40 and 21-28 on 120, and 25 against 24000/1001 by 9 and more.
+// on 22 minutes, 4.2-6.5 on 40 and 21-28 on 120, and 25 against 24000/1001 by 9 and more. On the
+// films of real voices (22 minutes to 2 hours), 24, 25 and 24000/1001 against each other were all
+// found, and every input made for the film's rate kept ratio 1.
 inline constexpr double StretchSignificance = 0.5;
 
 }  // namespace cuesmith
