@@ -90,6 +90,9 @@ TEST_F(CuesmithShift, SyncToAFilmFindsTheShiftAndTheRate)
         ASSERT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_NE(result.Err.find("cuesmith-shift: in.sub: "), std::string::npos) << result.Err;
         EXPECT_NE(result.Err.find(c.found + ", score "), std::string::npos) << result.Err;
+        // The score, the next best and how sure the match is, in one line: "score 0.86 (next 0.20), confidence 7.1".
+        EXPECT_TRUE(std::regex_search(result.Err, std::regex(", score 0\\.[0-9]{2} \\(next 0\\.[0-9]{2}\\), confidence [0-9]+\\.[0-9]\n")))
+            << result.Err;
         const std::string output = Read("out.sub");
         EXPECT_EQ(output.substr(0, c.header.size()), c.header);
         ExpectMapped(c.subtitles, output, c.subtitleRate, c.shiftSeconds, c.filmRate);
