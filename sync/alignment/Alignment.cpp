@@ -53,7 +53,7 @@ RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries&
         if (std::abs(lag - peakLag) > PeakWidthSteps) nextBest = std::max(nextBest, correlator.Overlap(lag));
 
     const PhiScore score(reference.Size(), reference.OnCount(), cues.OnCount());
-    return {ratio, peakLag, score(std::max<std::int64_t>(peak, 0)), score(nextBest)};
+    return {ratio, Fraction{peakLag, 1}, score(std::max<std::int64_t>(peak, 0)), score(nextBest)};
 }
 
 std::size_t Choose(const std::vector<RatioMatch>& matches)
