@@ -56,7 +56,8 @@ void ExpectMapped(const std::string& input, const std::string& output, double su
     ASSERT_EQ(after.size(), before.size()) << output;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const double expected = (static_cast<double>(before[i]) / subtitleRate - shiftSeconds) * filmRate;
-        EXPECT_NEAR(static_cast<double>(after[i]), expected, 1.0) << "frame " << i << ", " << before[i] << " before";
+        // One frame at most, beyond what the expected frame's own rounding in floating point adds.
+        EXPECT_NEAR(static_cast<double>(after[i]), expected, 1.0 + 1e-9) << "frame " << i << ", " << before[i] << " before";
     }
 }
 
@@ -198,7 +199,8 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
     } cases[] = {
         {{"--sync-to", noSound, "in.sub", "out.sub"}, "cuesmith-shift: " + noSound + ": has no sound track\n"},
         {{"--sync-to", "missing.mkv", "in.sub", "out.sub"}, "cuesmith-shift: missing.mkv: cannot be opened: "},
-        {{"--sync-to", notMedia, "in.sub", "out.sub"}, "cuesmith-shift: " + notMedia + ": cannot be opened: "},
+        {{"--sync-to", notMedia, "in.sub", "out.sub"},
+         "cuesmith-shift: " + notMedia + ": is neither a film nor a subtitle file (SubRip or MicroDVD)\n"},
         {{"--sync-to", soundOnly, "in-without-header.sub", "out.sub"},
          "cuesmith-shift: in-without-header.sub: has no frame-rate header line such as {1}{1}25, nor has " + soundOnly +
              " a frame rate: give --fps RATE\n"},
