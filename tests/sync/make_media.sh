@@ -89,6 +89,9 @@ ffmpeg -nostdin -loglevel error -i speech.wav -c:a flac sound-only.flac
 ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=25" -t 5 -c:v libx264 no-sound.mkv
 echo "This is a subtitle file, not a film." >not-media.mkv
 
+# Frame rates of television: NTSC video at 30000/1001, where a frame lasts 33 ms.
+film film-2997.mkv 30000/1001 libx264 aac speech.wav
+
 rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
 cd - >/dev/null
 mv "$work" "$out"
