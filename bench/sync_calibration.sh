@@ -137,8 +137,8 @@ evaluate() {
     n=$((n + 1))
     IFS='|' read -r _ status message <"$work/out/$n.result"
     read -r first last ends < <(evaluate "$n" "$cues" "$rate")
-    score=$(grep -oE 'score [0-9.]+' <<<"$message" | head -1 | cut -d' ' -f2 || true)
-    nextbest=$(grep -oE 'next [0-9.]+' <<<"$message" | head -1 | cut -d' ' -f2 || true)
+    score=$(grep -oE 'score -?[0-9.]+' <<<"$message" | head -1 | cut -d' ' -f2 || true)
+    nextbest=$(grep -oE 'next -?[0-9.]+' <<<"$message" | head -1 | cut -d' ' -f2 || true)
     margin=-
     [[ -n $score && -n $nextbest ]] && margin=$(awk -v a="$score" -v b="$nextbest" 'BEGIN { printf "%.2f", a - b }')
     accepted=no
@@ -153,6 +153,7 @@ evaluate() {
       wrong=$((wrong + 1))
       [[ $status = 0 ]] && wrong_accepted=$((wrong_accepted + 1))
       accepted="$accepted (wrong input)"
+      first=- last=- ends=-
     fi
     [[ $status != 0 && $status != 1 ]] && accepted="exit $status"
     echo "| ${film%.*} | $name | $accepted | $first | $last | $ends | ${score:--} | $margin |"
