@@ -15,6 +15,7 @@ namespace {
 // Where the voices' lines sit: -20 dBFS over their voiced frames.
 constexpr double DialogueRms = 0.1;
 constexpr double LeastSnr = 6, MostSnr = 20;
+constexpr double ShortestLine = 0.7, LongestLine = 6;
 constexpr double SceneShortest = 40, SceneLongest = 240;
 constexpr double MusicFade = 1.5;
 constexpr std::size_t ClipFade = SampleRate / 200;
@@ -180,28 +181,31 @@ private:
         return 1;
     }
 
-    // Joins the voice's clips with the pauses of syllables and words into a line of at most `longest`
-    // seconds from `at`, and returns how long it is.
-    double PlaceLine(const Voice& voice, double at, double longest, const Routing& mix)
+    // Joins the voice's clips with the pauses of syllables and words into a line from `at` of at
+    // least `least` and at most `longest` seconds, and returns how long it is.
+    double PlaceLine(const Voice& voice, double at, double least, double longest, const Routing& mix)
     {
-        const std::size_t limit = FramesOf(longest), start = FramesOf(at);
+        const std::size_t limit = FramesOf(longest), shortest = FramesOf(least), start = FramesOf(at);
         std::size_t length = 0;
-        for (bool placed = true; placed;) {
-            placed = false;
+        while (length < limit) {
             const std::size_t pause = length == 0 ? 0 : FramesOf(random_.Chance(0.25) ? random_.Uniform(0.15, 0.25) : random_.Uniform(0.02, 0.09));
-            for (int attempt = 0; attempt < 8 && !placed; ++attempt) {
+            const Sound* fitting = nullptr;
+            for (int attempt = 0; attempt < 8 && !fitting; ++attempt) {
                 const Sound& clip = voice.Clips[random_.Index(voice.Clips.size())];
-                if (length + pause + clip.Frames() > limit) continue;
-                plan_.Placements.push_back({&clip, 0, clip.Frames(), start + length + pause, ClipFade, mix});
-                length += pause + clip.Frames();
-                placed = true;
+                if (length + pause + clip.Frames() <= limit) fitting = &clip;
             }
-        }
-        if (length == 0) {
-            // No clip is that short: the line is the start of one.
+            if (fitting) {
+                plan_.Placements.push_back({fitting, 0, fitting->Frames(), start + length + pause, ClipFade, mix});
+                length += pause + fitting->Frames();
+                continue;
+            }
+            if (length >= shortest) break;
+            // No clip fits whole: the line goes on with the start of one, as a word cut short.
             const Sound& clip = voice.Clips[random_.Index(voice.Clips.size())];
-            length = std::min(limit, clip.Frames());
-            plan_.Placements.push_back({&clip, 0, length, start, ClipFade, mix});
+            const std::size_t gap = std::min(pause, (limit - length) / 2);
+            const std::size_t frames = std::min(clip.Frames(), limit - length - gap);
+            plan_.Placements.push_back({&clip, 0, frames, start + length + gap, ClipFade, mix});
+            length += gap + frames;
         }
         return SecondsOf(length);
     }
@@ -247,9 +251,9 @@ private:
             const double snrOfScene = 20 * std::log10(DialogueRms / scene.BedRms);
             const double snr = std::clamp(snrOfScene + castLevels[line.Speaker] + random_.Uniform(-1.5, 1.5), LeastSnr, MostSnr);
             const double lead = random_.Uniform(0, 0.3), room = cue.End - cue.Start - lead;
-            const double longest = std::clamp(random_.Uniform(0.55, 0.95) * room, 0.7, std::min(6.0, room));
+            const double longest = std::clamp(random_.Uniform(0.55, 0.95) * room, ShortestLine, std::min(LongestLine, room));
             const double start = cue.Start + lead;
-            const double length = PlaceLine(sources_.Voices[people[line.Speaker]], start, longest,
+            const double length = PlaceLine(sources_.Voices[people[line.Speaker]], start, ShortestLine, longest,
                                             Centre(plan_.Channels, DialogueRms * Decibels(snr - snrOfScene)));
             plan_.Speech.push_back({start, start + length, true});
         }
@@ -269,12 +273,12 @@ private:
                 const double gap = until - free;
                 const double chance = scene.Kind == SceneKind::Ambience ? 0.5 : scene.Kind == SceneKind::Action ? 0.35 : scene.Kind == SceneKind::Music ? 0.2 : 0.1;
                 if (gap >= 2.5 && random_.Chance(chance)) {
-                    const double length = random_.Uniform(0.7, std::min(2.5, gap - 1.0));
+                    const double length = random_.Uniform(ShortestLine, std::min(2.5, gap - 1.0));
                     const double at = free + random_.Uniform(0.4, gap - length - 0.4);
                     const Voice& voice = sources_.Voices[people[CastSize + random_.Index(people.size() - CastSize)]];
                     const double gain = DialogueRms * Decibels(-random_.Uniform(6, 12));
                     const Routing mix = plan_.Channels == 6 ? Centre(6, gain) : Panned(2, gain, random_.Uniform(-0.7, 0.7), false);
-                    const double heard = PlaceLine(voice, at, length, mix);
+                    const double heard = PlaceLine(voice, at, ShortestLine, length, mix);
                     plan_.Speech.push_back({at, at + heard, false});
                 }
                 if (!inScene) break;
