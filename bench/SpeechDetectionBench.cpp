@@ -77,6 +77,9 @@ int main(int argc, char** argv)
             if (voice[s] != 0) ++voiceSteps, voiceHeard += heard(s);
         }
         std::size_t spoken = 0, spokenHeard = 0;
+        std::vector<std::uint8_t> shown(steps, 0);
+        for (const Marked& cue : ReadTruth(truth + ".cues.txt"))
+            for (std::size_t s = StepOf(cue.Start); s < StepOf(cue.End) && s < steps; ++s) shown[s] = 1;
         for (const Marked& cue : ReadTruth(truth + ".cues.txt")) {
             if (cue.Mark != "1") continue;
             ++spoken;
@@ -97,11 +100,17 @@ int main(int argc, char** argv)
             }
         }
 
+        // What the alignment sees at the right offset: the phi coefficient of speech heard and subtitles shown.
+        double both = 0, onHeard = 0, onShown = 0;
+        for (std::size_t s = 0; s < steps; ++s) both += heard(s) && shown[s], onHeard += heard(s), onShown += shown[s];
+        const double n = static_cast<double>(steps);
+        const double spread = std::sqrt(onHeard * (n - onHeard) * onShown * (n - onShown));
+        const double phi = spread > 0 ? (n * both - onHeard * onShown) / spread : 0;
         const std::string name = film.substr(film.find_last_of('/') + 1);
         std::printf("| %s | %s | %s | %s | %s |", name.c_str(), Share(lineHeard, lineSteps).c_str(),
                     Share(voiceHeard, voiceSteps).c_str(), Share(spokenHeard, spoken).c_str(), Share(falseAll, quietAll).c_str());
         for (std::size_t kind = 0; kind < SceneKinds.size(); ++kind) std::printf(" %s |", Share(falseInKind[kind], quiet[kind]).c_str());
-        std::printf(" %.1f |\n", seconds);
+        std::printf(" %.3f | %.1f |\n", phi, seconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "speech_detection_bench: %s\n", error.what());
         return 1;

@@ -13,6 +13,6 @@ jobs=${CUESMITH_CALIBRATION_JOBS:-4}
 cmake --build "$build" --target speech_detection_bench >/dev/null
 program=$build/bench/speech_detection_bench
 
-echo "| film | recall (lines) | recall (all voices) | spoken subtitles heard | false speech | quiet | ambience | music | action | seconds |"
-echo "|---|---|---|---|---|---|---|---|---|---|"
+echo "| film | recall (lines) | recall (all voices) | spoken subtitles heard | false speech | quiet | ambience | music | action | phi with subtitles | seconds |"
+echo "|---|---|---|---|---|---|---|---|---|---|---|"
 cut -d' ' -f1 "$media/films.txt" | xargs -P "$jobs" -I {} sh -c '"$0" "$1/{}" "$1/$(basename {} | sed "s/\.[^.]*$//")"' "$program" "$media" | sort
