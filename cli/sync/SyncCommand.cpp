@@ -4,6 +4,7 @@
 #include "cli/ConversionReport.h"
 #include "cli/ShiftCommand.h"
 #include "cli/sync/ProgressLine.h"
+#include "runtime/Translation.h"
 #include "sync/subtitles/SyncReference.h"
 #include "conversion/FrameConverter.h"
 #include "conversion/numbers/DecimalText.h"
@@ -81,8 +82,10 @@ std::string Score(double score)
 // "+37 frames (+1.54 s), rate 25 -> 24000/1001, score 0.83 (next 0.41)"
 std::string FoundText(std::int64_t frames, const FrameRate& film, const Fraction& ratio, const RatioMatch& match)
 {
-    char offset[64];
-    std::snprintf(offset, sizeof offset, "%+" PRId64 " frames (%+.2f s)", frames,
+    char count[32];
+    std::snprintf(count, sizeof count, "%+" PRId64, frames);
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%+.2f",
                   static_cast<double>(frames) * static_cast<double>(film.Denominator) / static_cast<double>(film.Numerator));
     // The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
     UInt128 numerator = UInt128{film.Numerator} * static_cast<std::uint64_t>(ratio.Denominator);
@@ -92,8 +95,11 @@ std::string FoundText(std::int64_t frames, const FrameRate& film, const Fraction
     numerator /= common;
     denominator /= common;
     const FrameRate input{static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator)};
-    return std::string(offset) + ", rate " + RateText(input) + " -> " + RateText(film) + ", score " + Score(match.Score) +
-           " (next " + Score(match.NextBestScore) + ")";
+    // English says "frames" for every count; the languages with other forms take theirs.
+    const std::uint64_t magnitude = frames < 0 ? 0 - static_cast<std::uint64_t>(frames) : static_cast<std::uint64_t>(frames);
+    return Format(NGettext("%s frames (%s s), rate %s -> %s, score %s (next %s)", "%s frames (%s s), rate %s -> %s, score %s (next %s)",
+                           magnitude),
+                  {count, seconds, RateText(input), RateText(film), Score(match.Score), Score(match.NextBestScore)});
 }
 
 void RewindStandardInput()
@@ -141,12 +147,12 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             // A reference without frames of its own: --fps says the film's rate, or else the header line.
             const std::optional<FrameRate> filmRate = reference->Rate ? reference->Rate : line.Fps ? line.Fps : headerRate;
             if (!filmRate) {
-                batch.Fail(name, "has no frame-rate header line such as {1}{1}25, nor has " + referencePath +
-                                     " a frame rate: give --fps RATE");
+                batch.Fail(name, Format(_("has no frame-rate header line such as {1}{1}25, nor has %s a frame rate: give --fps RATE"),
+                                        {referencePath}));
                 return std::nullopt;
             }
             if (list.Cues.empty()) {
-                batch.Fail(name, "has no subtitle lines to align; nothing written");
+                batch.Fail(name, _("has no subtitle lines to align; nothing written"));
                 return std::nullopt;
             }
             std::vector<FrameSpan> cues;
@@ -156,7 +162,7 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             const Alignment alignment = AlignCues(reference->Activity, cues, FractionOf(*filmRate), ratios);
             const RatioMatch& best = alignment.Best();
             if (!IsConfident(alignment)) {
-                batch.Fail(name, "no confident match with " + referencePath + " (score " + Score(best.Score) + "); nothing written");
+                batch.Fail(name, Format(_("no confident match with %s (score %s); nothing written"), {referencePath, Score(best.Score)}));
                 return std::nullopt;
             }
             const std::int64_t frames = OffsetFrames(best.OffsetSteps, *filmRate);

@@ -1,5 +1,6 @@
 #include "sync/film/FilmSound.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/SoundResampler.h"
 #include "sync/SyncErrors.h"
@@ -17,8 +18,8 @@ namespace cuesmith {
 
 namespace {
 
-constexpr const char* OpenFailure = "cannot be opened";
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* OpenFailure = N_("cannot be opened");
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 // Timestamps that stray from the samples counted so far by less than this are taken as jitter;
 // larger gaps are filled with silence so that speech stays at its time.
 constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
@@ -102,8 +103,8 @@ FilmSound::FilmSound(const std::filesystem::path& film)
 
     const AVCodec* codec = nullptr;
     const int sound = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (sound == AVERROR_STREAM_NOT_FOUND) throw EFilmError("has no sound track");
-    if (sound == AVERROR_DECODER_NOT_FOUND) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(sound));
+    if (sound == AVERROR_STREAM_NOT_FOUND) throw EFilmError(_("has no sound track"));
+    if (sound == AVERROR_DECODER_NOT_FOUND) throw EFilmError(std::string(_(DecodeFailure)) + ": " + FfmpegMessage(sound));
     soundStream_ = CheckFfmpeg(sound, OpenFailure);
     const AVStream& soundTrack = *input_->streams[soundStream_];
 
@@ -124,7 +125,7 @@ FilmSound::FilmSound(const std::filesystem::path& film)
         if (static_cast<int>(i) != soundStream_) input_->streams[i]->discard = AVDISCARD_ALL;
 
     decoder_.reset(avcodec_alloc_context3(codec));
-    if (!decoder_) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    if (!decoder_) throw EFilmError(std::string(_(DecodeFailure)) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     CheckFfmpeg(avcodec_parameters_to_context(decoder_.get(), soundTrack.codecpar), DecodeFailure);
     decoder_->pkt_timebase = soundTrack.time_base;
     // Every codec's channels are mixed by the resampler, not by the decoders that could (AC-3, DTS):
@@ -136,7 +137,7 @@ void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
 {
     PacketHolder packet(av_packet_alloc());
     FrameHolder frame(av_frame_alloc());
-    if (!packet || !frame) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    if (!packet || !frame) throw EFilmError(std::string(_(DecodeFailure)) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     const AVStream& soundTrack = *input_->streams[soundStream_];
     SoundResampler resampler;
     SampleTimeline timeline(samples, originSeconds_);

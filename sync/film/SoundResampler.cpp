@@ -1,5 +1,6 @@
 #include "sync/film/SoundResampler.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/SpeechSound.h"
 
@@ -10,7 +11,7 @@ extern "C" {
 namespace cuesmith {
 
 namespace {
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 }
 
 std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame)

@@ -1,5 +1,6 @@
 #include "sync/subtitles/SubRipReader.h"
 
+#include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 #include "runtime/InOutErrors.h"
@@ -81,7 +82,7 @@ std::vector<TimeSpan> ParseSubRipTimes(std::string_view text)
         const std::string_view after = Trimmed(line.substr(arrow + Arrow.size()));
         const auto start = ParseTime(Trimmed(line.substr(0, arrow)));
         const auto end = ParseTime(after.substr(0, after.find_first_of(" \t")));
-        if (!start || !end) throw ESubRipError("line " + std::to_string(lineNumber) + ": not a cue time");
+        if (!start || !end) throw ESubRipError(Format(_("line %s: not a cue time"), {std::to_string(lineNumber)}));
         cues.push_back({*start, *end});
     }
     return cues;

@@ -1,6 +1,7 @@
 #include "sync/subtitles/SyncReference.h"
 
 #include "conversion/rewrite/Utf16Text.h"
+#include "runtime/Translation.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/film/FilmSpeech.h"
 #include "sync/Spans.h"
@@ -54,12 +55,12 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
     case ReferenceKind::MicroDvd: {
         const CueList list = converter.ReadCues(InputFile{path});
         const std::optional<FrameRate> rate = list.Header ? std::optional(list.Header->Rate) : fps;
-        if (!rate) throw ESyncError("has no frame-rate header line such as {1}{1}25: give --fps RATE");
+        if (!rate) throw ESyncError(_("has no frame-rate header line such as {1}{1}25: give --fps RATE"));
         std::vector<TimeSpan> spans;
         spans.reserve(list.Cues.size());
         const double frameSeconds = static_cast<double>(rate->Denominator) / static_cast<double>(rate->Numerator);
         for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
-        if (spans.empty()) throw ESyncError("has no subtitle line to align with");
+        if (spans.empty()) throw ESyncError(_("has no subtitle line to align with"));
         return {TimeSeries(spans), rate};
     }
     case ReferenceKind::Film:
