@@ -1,7 +1,9 @@
 #include "runtime/Translation.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <libintl.h>
+#include <string_view>
 
 namespace cuesmith {
 
@@ -13,6 +15,43 @@ std::atomic<bool> CataloguesBound{false};
 bool IsDecimalDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// pl, pt_BR, sr@latin, de_DE.UTF-8: letters, digits and "_@.-", not starting with ".".
+bool IsLanguageName(std::string_view entry)
+{
+    if (entry.empty() || entry.front() == '.') return false;
+    for (const char c : entry) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !IsDecimalDigit(c) && c != '_' && c != '@' && c != '.' && c != '-') return false;
+    }
+    return true;
+}
+
+// English, the language of the texts themselves: en, en_GB, en@shaw.
+bool IsEnglish(std::string_view entry)
+{
+    return entry == "en" || entry.starts_with("en_") || entry.starts_with("en@") || entry.starts_with("en.");
+}
+
+// gettext makes a path of every entry of LANGUAGE, "../../x" too: only language names are kept, so
+// that no catalogue is read from outside the program's own folder. The list ends at English, which
+// has no catalogue, so that gettext does not take a language after it, as the window does not.
+void KeepLanguagesOfCatalogues()
+{
+    const char* list = std::getenv("LANGUAGE");
+    if (list == nullptr) return;
+    std::string kept;
+    std::string_view rest(list);
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        if (IsEnglish(entry)) break;
+        if (IsLanguageName(entry)) kept += (kept.empty() ? "" : ":") + std::string(entry);
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    if (kept != list) ::setenv("LANGUAGE", kept.c_str(), 1);
 }
 
 }  // namespace
@@ -62,6 +101,7 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
 
 void UseCatalogues(const std::string& localeFolder)
 {
+    KeepLanguagesOfCatalogues();
     ::bindtextdomain(TextDomain, localeFolder.c_str());
     CataloguesBound.store(true, std::memory_order_relaxed);
 }

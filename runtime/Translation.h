@@ -27,6 +27,8 @@ const char* NGettext(const char* one, const char* many, std::uint64_t count);
 std::string Format(std::string_view format, std::initializer_list<std::string_view> arguments);
 
 // From now on, messages come from the catalogues in localeFolder, the program's own share/locale.
+// Drops the entries of LANGUAGE that are no language name, which gettext would make paths of, and
+// those after English.
 void UseCatalogues(const std::string& localeFolder);
 
 }  // namespace cuesmith
