@@ -99,7 +99,7 @@ Vorschläge und Kritik sind willkommen: Wohin Sie sie senden, steht im Abschnitt
     <message>
         <source>Text files (*.txt)|*.txt|Subtitle files (*.sub)|*.sub|All files (*.*)|*.*</source>
         <extracomment>Each file type is a description and its mask, separated by |: translate the descriptions only, short enough for the narrow selector.</extracomment>
-        <translation>Text (*.txt)|*.txt|Untertitel (*.sub)|*.sub|Alle (*.*)|*.*</translation>
+        <translation>Textdateien|*.txt|Untertitel|*.sub|Alle Dateien|*.*</translation>
     </message>
     <message>
         <source>Not needed if you just want to make the subtitle come earlier or later</source>

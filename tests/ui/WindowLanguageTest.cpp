@@ -7,10 +7,11 @@
 #include "ui/WindowTranslations.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTranslator>
 
 #include <clocale>
@@ -103,9 +104,13 @@ TEST_F(WindowLanguage, EveryTranslatedCaptionFitsItsControl)
             ExpectFits(*button, button->text(), button->width() - 8, language);
         }
         for (const QGroupBox* group : form.findChildren<QGroupBox*>()) ExpectFits(*group, group->title(), group->width() - 16, language);
-        // The file types beside the selector's arrow.
+        // The file types in the selector's field, beside its arrow.
+        QStyleOptionComboBox selector;
+        selector.initFrom(form.FilterComboBox1);
+        const int field =
+            form.FilterComboBox1->style()->subControlRect(QStyle::CC_ComboBox, &selector, QStyle::SC_ComboBoxEditField, form.FilterComboBox1).width();
         for (int entry = 0; entry < form.FilterComboBox1->count(); ++entry) {
-            ExpectFits(*form.FilterComboBox1, form.FilterComboBox1->itemText(entry), form.FilterComboBox1->width() - 24, language);
+            ExpectFits(*form.FilterComboBox1, form.FilterComboBox1->itemText(entry), field, language);
         }
         QCoreApplication::removeTranslator(&translation);
     }
