@@ -21,8 +21,9 @@ QByteArray MessageBytes(const QString& message, const QStringList& carried)
 
 WindowCommandLine UsageErrorLine(const QByteArray& message)
 {
-    return {2, "cuesmith: " + message + "\n" + QCoreApplication::translate("cuesmith::WindowCommandLine", "Try 'cuesmith --help' for more information.").toLocal8Bit() + "\n",
-            std::nullopt};
+    const QString tryHelp =
+        QCoreApplication::translate("cuesmith::WindowCommandLine", "Try 'cuesmith --help' for more information.");
+    return {2, "cuesmith: " + message + "\n" + tryHelp.toLocal8Bit() + "\n", std::nullopt};
 }
 
 }  // namespace
@@ -30,12 +31,15 @@ WindowCommandLine UsageErrorLine(const QByteArray& message)
 WindowCommandLine ReadWindowCommandLine(const QList<QByteArray>& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("cuesmith::WindowCommandLine", "Re-times MicroDVD subtitle files."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("cuesmith::WindowCommandLine", "Re-times MicroDVD subtitle files."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QCoreApplication::translate("cuesmith::WindowCommandLine", "A subtitle file to pick, or a folder to open, as if dropped onto the window."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("cuesmith::WindowCommandLine",
+                                    "A subtitle file to pick, or a folder to open, as if dropped onto the window."),
+        QStringLiteral("[FILE]"));
     // Latin-1 carries every byte through the parser unchanged, so that a name that is no UTF-8
     // comes out as the file system's bytes, and so does an unknown option in its message.
     QStringList carried;
@@ -48,7 +52,10 @@ WindowCommandLine ReadWindowCommandLine(const QList<QByteArray>& arguments)
     if (parser.isSet(help)) return {0, parser.helpText().toLocal8Bit(), std::nullopt};
     if (parser.isSet(QStringLiteral("help-all"))) parser.process(carried);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) return UsageErrorLine(MessageBytes(QCoreApplication::translate("cuesmith::WindowCommandLine", "more than one FILE: %1").arg(files[1]), {files[1]}));
+    if (files.size() > 1) {
+        const QString message = QCoreApplication::translate("cuesmith::WindowCommandLine", "more than one FILE: %1");
+        return UsageErrorLine(MessageBytes(message.arg(files[1]), {files[1]}));
+    }
     if (files.isEmpty()) return {};
     return {std::nullopt, {}, files.front().toLatin1()};
 }
