@@ -32,10 +32,10 @@ std::string TextOf(const QLineEdit& field)
 }
 
 // Qt shows a plain-text tooltip's "\n" as a line break.
-const QString ShiftHint = QStringLiteral(
-    "Number of frames you want to add to the output.\n"
-    "Use positive values to make the subtitles come later.\n"
-    "Use negative values to make the subtitles come earlier.");
+const char* const ShiftHint = QT_TRANSLATE_NOOP("cuesmith::TFormCuesmith",
+                                                "Number of frames you want to add to the output.\n"
+                                                "Use positive values to make the subtitles come later.\n"
+                                                "Use negative values to make the subtitles come earlier.");
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void TFormCuesmith::FormCreate()
     const QString documents = DocumentsFolder();
     DirectoryListBoxInput->SetDirectory(documents);
     DirectoryListBoxOutput->SetDirectory(documents);
-    EditAdd->setToolTip(ShiftHint);
+    EditAdd->setToolTip(tr(ShiftHint));
 }
 
 void TFormCuesmith::EditAddChange()
@@ -116,13 +116,12 @@ void TFormCuesmith::BitBtn1Click()
     InputPath = FileListBoxInput->LocalFileName();
     OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
     if (!FileExists(InputPath)) {
-        Application.MessageBox(QStringLiteral("Input-file not found"), QStringLiteral("File not found"),
-                               MB_OK | MB_ICONWARNING);
+        Application.MessageBox(tr("Input-file not found"), tr("File not found"), MB_OK | MB_ICONWARNING);
         return;
     }
     if (FileExists(OutputPath) &&
-        Application.MessageBox(QStringLiteral("Output-file already exists.\r\nOverwrite?"), QStringLiteral("File exists"),
-                               MB_YESNO | MB_ICONWARNING) != IDYES) {
+        Application.MessageBox(tr("Output-file already exists.\r\nOverwrite?"), tr("File exists"), MB_YESNO | MB_ICONWARNING) !=
+            IDYES) {
         return;
     }
     {
@@ -132,8 +131,7 @@ void TFormCuesmith::BitBtn1Click()
                                RateConversionHeaderText(TextOf(*EditInFrame), TextOf(*EditOutFrame), shiftText));
     }
     FileListBoxOutput->Update();
-    Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),
-                           MB_OK | MB_ICONINFORMATION);
+    Application.MessageBox(tr("Output-file successfully created."), tr("Done"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TFormCuesmith::DirectoryListBoxInputChange()
