@@ -37,7 +37,7 @@ int main(int argc, char** argv)
                                           {1001, 1000}, {1000, 1001}, {1001, 1250}, {1250, 1001}};
 
     const auto start = std::chrono::steady_clock::now();
-    const Alignment alignment = AlignCues(reference, cues, {25, 1}, ratios);
+    const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, cues, {25, 1}, ratios);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

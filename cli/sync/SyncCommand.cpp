@@ -91,7 +91,7 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             }
             const FilmClock clock = ClockFor(reference->Clock, referencePath, line.Fps, headerRate);
             const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : headerRate);
-            const Alignment alignment = AlignCues(reference->Activity, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
+            const Alignment alignment = AlignCues(reference->Activity, reference->Kind, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
             const RatioMatch& best = alignment.Best();
             if (!IsConfident(alignment)) {
                 batch.Fail(name, RefusalText(referencePath, best.Score));

@@ -13,12 +13,19 @@ namespace cuesmith {
 
 namespace {
 
-RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries& reference,
+// Where in the top of the peak the cues belong (ReferenceActivity), in exact steps.
+Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
+{
+    if (kind == ReferenceActivity::Cues) return {scores.PeakLag, 1};
+    return Fraction{3 * scores.TopLastLag + scores.TopFirstLag, 4}.Reduced();
+}
+
+RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries& reference, ReferenceActivity kind,
                       const ActivitySeries& cues, Fraction ratio)
 {
     const SpanScores scores = ScoreLags(correlator, reference, cues);
     const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
-    return {ratio, Fraction{scores.PeakLag, 1}, scores.Peak, scores.NextBest, scores.Spread, confidence};
+    return {ratio, PlaceInTop(scores, kind), scores.Peak, scores.NextBest, scores.Spread, confidence};
 }
 
 std::size_t Choose(const std::vector<RatioMatch>& matches)
@@ -36,8 +43,8 @@ std::size_t Choose(const std::vector<RatioMatch>& matches)
 
 }  // namespace
 
-Alignment AlignCues(const ActivitySeries& reference, std::span<const FrameSpan> cues, Fraction frameRate,
-                    std::span<const Fraction> ratios)
+Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const FrameSpan> cues,
+                    Fraction frameRate, std::span<const Fraction> ratios)
 {
     if (ratios.empty()) throw ESyncError("no candidate ratio to align with");
     // Each ratio's series is made twice, to learn the longest first, rather than all kept at once:
@@ -51,7 +58,7 @@ Alignment AlignCues(const ActivitySeries& reference, std::span<const FrameSpan> 
     for (const Fraction& ratio : ratios) {
         const ActivitySeries series = CueSeries(cues, frameRate, ratio);
         correlator.Correlate(series);
-        alignment.Matches.push_back(BestOffset(correlator, reference, series, ratio));
+        alignment.Matches.push_back(BestOffset(correlator, reference, kind, series, ratio));
     }
     alignment.Chosen = Choose(alignment.Matches);
     return alignment;

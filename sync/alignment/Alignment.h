@@ -42,15 +42,24 @@ struct Alignment {
     const RatioMatch& Best() const { return Matches[Chosen]; }
 };
 
+// What a reference's series holds, which decides where in the top of a ratio's peak the cues belong:
+//   Speech  a film's speech, which sits early in its subtitles: they appear as it starts, or a
+//           little before, and stay after it ends. Their scores stay near the peak from the offset
+//           that puts the subtitles' ends on the speech's (earliest) to the one that puts their
+//           starts on its starts (latest); the cues belong three quarters of the way to the latest
+//           (PeakTopShare).
+//   Cues    subtitles in sync, which match the cues themselves: the peak's own offset.
+enum class ReferenceActivity { Speech, Cues };
+
 // Finds, for every candidate ratio r, the offset at which the cues best follow the reference: the
 // film's speech, or the cues of a subtitle reference. Cue frame f is mapped to r * f + b frames of
 // the film's frameRate, that is shown at r * f / frameRate + offset seconds; the caller turns the
 // offset into b = offset * frameRate frames.
 // The ratios come in the caller's order of preference: of those scoring within PreferenceTolerance
 // of the best, the first is chosen; then a ratio other than 1 gives way to ratio 1, when that is a
-// candidate, unless it beats it by more than StretchSignificance of ratio 1's Spreads. Throws ESyncError for no candidate ratio, and what
-// CueSeries throws. One alignment at a time: FFTW's planner must not run on two threads at once.
-Alignment AlignCues(const ActivitySeries& reference, std::span<const FrameSpan> cues, Fraction frameRate,
-                    std::span<const Fraction> ratios);
+// candidate, unless it beats it by more than StretchSignificance of ratio 1's Spreads. Throws
+// ESyncError for no candidate ratio, and what CueSeries throws. One alignment at a time: FFTW's planner must not run on two threads at once.
+Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const FrameSpan> cues,
+                    Fraction frameRate, std::span<const Fraction> ratios);
 
 }  // namespace cuesmith

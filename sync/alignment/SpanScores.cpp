@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cuesmith {
 
@@ -69,11 +70,21 @@ SpanScores ScoreLags(const OverlapCorrelator& correlator, const ActivitySeries& 
         any = true;
     });
     double count = 0, sum = 0, squares = 0;
+    std::vector<double> near(static_cast<std::size_t>(2 * PeakWidthSteps + 1), -2.0);
     VisitLags(correlator, reference, cues, [&](std::int64_t lag, double score) {
-        if (std::abs(lag - scores.PeakLag) <= PeakWidthSteps) return;
+        if (std::abs(lag - scores.PeakLag) <= PeakWidthSteps) {
+            near[static_cast<std::size_t>(lag - scores.PeakLag + PeakWidthSteps)] = score;
+            return;
+        }
         scores.NextBest = count == 0 ? score : std::max(scores.NextBest, score);
         count += 1, sum += score, squares += score * score;
     });
+    const double top = scores.Peak - PeakTopShare * std::abs(scores.Peak);
+    std::int64_t first = PeakWidthSteps, last = PeakWidthSteps;
+    while (first > 0 && near[static_cast<std::size_t>(first - 1)] >= top) --first;
+    while (last < 2 * PeakWidthSteps && near[static_cast<std::size_t>(last + 1)] >= top) ++last;
+    scores.TopFirstLag = scores.PeakLag + first - PeakWidthSteps;
+    scores.TopLastLag = scores.PeakLag + last - PeakWidthSteps;
     if (count > 0) {
         const double mean = sum / count;
         scores.Spread = std::sqrt(std::max(0.0, squares / count - mean * mean));

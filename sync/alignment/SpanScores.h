@@ -17,6 +17,10 @@ struct SpanScores {
     // The lag of the best score and the score.
     std::int64_t PeakLag = 0;
     double Peak = 0;
+    // The first and the last lag of the peak's top around PeakLag: the lags on either side whose
+    // scores stay within PeakTopShare of Peak.
+    std::int64_t TopFirstLag = 0;
+    std::int64_t TopLastLag = 0;
     // The best score at a lag more than PeakWidthSeconds from the peak's.
     double NextBest = 0;
     // The standard deviation of the scores at lags more than PeakWidthSeconds from the peak's: how

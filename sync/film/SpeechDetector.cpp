@@ -24,7 +24,7 @@ constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
 // joins lines that their subtitles show apart.
 constexpr std::size_t PauseInSpeechSteps = 60;
 // WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
-constexpr std::size_t DecisionLagSteps = 2;
+constexpr std::size_t DecisionLagSteps = 4;
 // Silence at each end of a long silent run goes through the detector, so that its decisions (and
 // their lag) settle as over any silence: its speech hangover lasts less than this.
 constexpr std::int64_t SettlingSamples = SpeechSampleRate / 2;

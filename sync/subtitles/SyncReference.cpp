@@ -40,7 +40,7 @@ SyncReference MicroDvdReference(ReferenceInput& input, const std::string& path, 
     std::vector<TimeSpan> spans;
     spans.reserve(list.Cues.size());
     for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
-    return {TimeSeries(spans), clock, {}};
+    return {TimeSeries(spans), ReferenceActivity::Cues, clock, {}};
 }
 
 SyncReference FilmReference(ReferenceInput& input, const std::string& path, const ProgressSink& progress,
@@ -59,7 +59,7 @@ SyncReference FilmReference(ReferenceInput& input, const std::string& path, cons
                                FloatToStr(clock.Rate->Value(), '.') + " a second");
         }
     }
-    return {DetectSpeech(sound, progress), clock, std::move(warnings)};
+    return {DetectSpeech(sound, progress), ReferenceActivity::Speech, clock, std::move(warnings)};
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
         throw ESyncError("is a subtitle file: it has no sound track to pick");
     switch (kind) {
     case ReferenceKind::SubRip:
-        return {TimeSeries(ReadSubRipTimes([&input](char* data, std::size_t size) { return input.Read(data, size); })), {}, {}};
+        return {TimeSeries(ReadSubRipTimes([&input](char* data, std::size_t size) { return input.Read(data, size); })),
+                ReferenceActivity::Cues, {}, {}};
     case ReferenceKind::MicroDvd:
         return MicroDvdReference(input, path, fps, converter);
     case ReferenceKind::OtherText:

@@ -3,6 +3,7 @@
 #include "conversion/FrameConverter.h"
 #include "conversion/retiming/FrameRate.h"
 #include "sync/ActivitySeries.h"
+#include "sync/alignment/Alignment.h"
 #include "sync/film/FilmSound.h"
 #include "sync/plan/FilmClock.h"
 
@@ -19,6 +20,8 @@ namespace cuesmith {
 // variable rate; ...").
 struct SyncReference {
     ActivitySeries Activity;
+    // Speech heard in a film, or the cues of subtitles in sync.
+    ReferenceActivity Kind = ReferenceActivity::Speech;
     ReferenceClock Clock;
     std::vector<std::string> Warnings;
 };

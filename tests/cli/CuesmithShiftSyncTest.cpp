@@ -16,7 +16,7 @@ namespace {
 // The media's sentences as MicroDVD lines timed at rate, shiftSeconds late, with a header line
 // that states the rate when header is true.
 std::string SubtitlesAt(double rate, const std::string& rateText, double shiftSeconds, bool header = true,
-                        const std::vector<TimeSpan>& spans = SpokenSpans())
+                        const std::vector<TimeSpan>& spans = SubtitleSpans())
 {
     std::string text = header ? "{1}{1}" + rateText + "\r\n" : "";
     for (const TimeSpan& span : spans) {
@@ -220,7 +220,7 @@ TEST_F(CuesmithShift, SyncToASubtitleReference)
         std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld,%03ld", ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000);
         return std::string(text);
     };
-    for (const TimeSpan& span : SpokenSpans()) {
+    for (const TimeSpan& span : SubtitleSpans()) {
         srt += std::to_string(number++) + "\r\n" + time(span.Start) + " --> " + time(span.End) + "\r\nWords\r\n\r\n";
     }
     Write("reference.srt", srt);
@@ -335,7 +335,7 @@ TEST_F(CuesmithShift, SyncToANtscVideoFilmPutsEverySubtitleEndWithinAFrame)
         const std::vector<long> after = FramesOf(Read("out.sub"));
         ASSERT_EQ(after.size(), 2 * SpokenSpans().size());
         for (std::size_t i = 0; i < SpokenSpans().size(); ++i) {
-            EXPECT_NEAR(static_cast<double>(after[2 * i + 1]), SpokenSpans()[i].End * rate, 1.0) << "subtitle " << i;
+            EXPECT_NEAR(static_cast<double>(after[2 * i + 1]), SubtitleSpans()[i].End * rate, 1.0) << "subtitle " << i;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -81,6 +82,20 @@ const std::vector<TimeSpan>& SpokenSpans()
         std::vector<TimeSpan> read;
         for (TimeSpan span; lines >> span.Start >> span.End;) read.push_back(span);
         return read;
+    }();
+    return spans;
+}
+
+const std::vector<TimeSpan>& SubtitleSpans()
+{
+    static const std::vector<TimeSpan> spans = [] {
+        std::vector<TimeSpan> shown;
+        for (std::size_t i = 0; i < SpokenSpans().size(); ++i) {
+            const double lead = 0.05 + 0.05 * static_cast<double>(i * 7 % 5);
+            const double linger = 0.2 + 0.2 * static_cast<double>(i * 3 % 4);
+            shown.push_back({std::max(0.0, SpokenSpans()[i].Start - lead), SpokenSpans()[i].End + linger});
+        }
+        return shown;
     }();
     return spans;
 }

@@ -16,6 +16,10 @@ std::filesystem::path SyncMedia(const std::string& name);
 // Where the media's sentences are heard, in seconds from the start.
 const std::vector<TimeSpan>& SpokenSpans();
 
+// Where subtitles of the media's sentences are shown, as subtitles are timed: each from a little
+// before its sentence is heard (0.05-0.25 s) to a while after it ends (0.2-0.8 s).
+const std::vector<TimeSpan>& SubtitleSpans();
+
 // How long the media's sound lasts, in seconds.
 double SoundSeconds();
 

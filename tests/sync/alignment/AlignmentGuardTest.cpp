@@ -57,7 +57,7 @@ class AlignmentOfRealSound : public testing::TestWithParam<GoodCase> {};
 TEST_P(AlignmentOfRealSound, AcceptsTheRightCuesAtTheRightRatioAndOffset)
 {
     const GoodCase& c = GetParam();
-    const Alignment alignment = AlignCues(Film().Heard, Cues(c.Lines, c.SubtitleRate, c.ShiftSeconds), Ntsc, UsualRatios);
+    const Alignment alignment = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(c.Lines, c.SubtitleRate, c.ShiftSeconds), Ntsc, UsualRatios);
     const RatioMatch& best = alignment.Best();
     EXPECT_EQ(best.Ratio, c.Ratio);
     // Speech starts up to 300 ms into its line and ends before it: the best offsets form a plateau.
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AlignmentGuard, ScoresHalfOfTheFilmAsSurelyAsTheWhole)
 {
-    const Alignment whole = AlignCues(Film().Heard, Cues(Film().Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
+    const Alignment whole = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Film().Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
     for (const bool second : {false, true}) {
-        const Alignment half = AlignCues(Film().Heard, Cues(Half(Film().Lines, second), Ntsc.Value(), 0), Ntsc, UsualRatios);
+        const Alignment half = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Half(Film().Lines, second), Ntsc.Value(), 0), Ntsc, UsualRatios);
         // The other half of the film does not dilute the score; the confidence falls with the
         // square root of the length, not more.
         EXPECT_NEAR(half.Best().Score, whole.Best().Score, 0.05) << (second ? "second" : "first") << " half";
@@ -117,7 +117,7 @@ TEST(AlignmentGuard, RefusesCuesThatDoNotFollowTheSpeechWithMargin)
             {"the lines on the music and effects alone", musicOnly.Heard, film.Lines},
         };
         for (const auto& input : inputs) {
-            const Alignment alignment = AlignCues(input.Heard, Cues(input.Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
+            const Alignment alignment = AlignCues(input.Heard, ReferenceActivity::Speech, Cues(input.Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
             EXPECT_FALSE(IsConfident(alignment)) << input.Name;
             EXPECT_LT(alignment.Best().Confidence, MinimumConfidence / 2) << input.Name;
         }
@@ -132,7 +132,7 @@ TEST(AlignmentRateChoice, NeverStretchesCuesMadeForTheFilmsRate)
     for (unsigned seed = 10; seed < 16; ++seed) {
         const HeardFilm film = MakeHeardFilm(TwentyTwoMinutes, {0.43 + 0.03 * (seed - 10), 0.05 + 0.04 * (seed - 10)}, seed);
         for (const std::vector<TimeSpan>& lines : {film.Lines, Half(film.Lines, false), Half(film.Lines, true)}) {
-            const Alignment alignment = AlignCues(film.Heard, Cues(lines, Ntsc.Value(), 3), Ntsc, headerFirst);
+            const Alignment alignment = AlignCues(film.Heard, ReferenceActivity::Speech, Cues(lines, Ntsc.Value(), 3), Ntsc, headerFirst);
             EXPECT_EQ(alignment.Best().Ratio, (Fraction{1, 1})) << "seed " << seed << ", " << lines.size() << " lines";
         }
     }

@@ -46,7 +46,7 @@ TEST(Alignment, RecoversTheRatioAndOffsetOfCuesTimedAtAnotherRateAndShifted)
     const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
     for (const RatioCase& c : {RatioCase{Pal, Pal, 1.54}, RatioCase{Ntsc, Pal, -3}, RatioCase{Pal, Ntsc, 12.3},
                                RatioCase{Ntsc, Ntsc, 0}, RatioCase{Pal, {24, 1}, -0.5}}) {
-        const Alignment alignment = AlignCues(reference, CuesAt(speech, c.SubtitleRate, c.ShiftSeconds), c.FilmRate, ratios);
+        const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, c.SubtitleRate, c.ShiftSeconds), c.FilmRate, ratios);
         const Fraction expected{c.FilmRate.Numerator * c.SubtitleRate.Denominator, c.FilmRate.Denominator * c.SubtitleRate.Numerator};
         SCOPED_TRACE(testing::Message() << "subtitles at " << c.SubtitleRate.Value() << " on a film at " << c.FilmRate.Value()
                                         << ", " << c.ShiftSeconds << " s late");
@@ -63,12 +63,12 @@ TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
     const ActivitySeries reference = TimeSeries(speech);
     const std::vector<Fraction> one = {{1, 1}};
     // At 100 frames a second a cue's frames are the reference's steps.
-    const Alignment itself = AlignCues(reference, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
+    const Alignment itself = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
     EXPECT_EQ(itself.Best().OffsetSteps, (Fraction{0, 1}));
     EXPECT_NEAR(itself.Best().Score, 1, 1e-9);
     EXPECT_LT(itself.Best().NextBestScore, 0.3);
 
-    const Alignment unrelated = AlignCues(reference, CuesAt(Dialogue(7200, 3), Pal, 0), Pal, one);
+    const Alignment unrelated = AlignCues(reference, ReferenceActivity::Cues, CuesAt(Dialogue(7200, 3), Pal, 0), Pal, one);
     EXPECT_LT(std::abs(unrelated.Best().Score), 0.1);
     EXPECT_FALSE(IsConfident(unrelated));
 }
@@ -82,7 +82,7 @@ TEST(Alignment, StretchesOnlyWhenTheRatioBeatsOneClearly)
         const std::vector<TimeSpan> speech = Dialogue(seconds, 4);
         const Fraction subtitleRate{Pal.Numerator * slow.Denominator, slow.Numerator};
         const std::vector<Fraction> headerFirst = {slow, {1, 1}};
-        const Alignment alignment = AlignCues(TimeSeries(speech), CuesAt(speech, subtitleRate, 0), Pal, headerFirst);
+        const Alignment alignment = AlignCues(TimeSeries(speech), ReferenceActivity::Cues, CuesAt(speech, subtitleRate, 0), Pal, headerFirst);
         EXPECT_EQ(alignment.Best().Ratio, expected) << seconds << " s: " << alignment.Matches[0].Score << " against "
                                                     << alignment.Matches[1].Score;
     }
@@ -96,11 +96,11 @@ TEST(Alignment, BreaksATieByTheCallersOrderAndNothingElse)
     // Two ratios a millionth apart map these cues to the same steps, and so score the same.
     const Fraction a{25, 12}, b{25000025, 12000000};
     const std::vector<Fraction> aFirst = {a, b}, bFirst = {b, a};
-    EXPECT_EQ(AlignCues(reference, cues, Pal, aFirst).Chosen, 0u);
-    EXPECT_EQ(AlignCues(reference, cues, Pal, bFirst).Chosen, 0u);
+    EXPECT_EQ(AlignCues(reference, ReferenceActivity::Cues, cues, Pal, aFirst).Chosen, 0u);
+    EXPECT_EQ(AlignCues(reference, ReferenceActivity::Cues, cues, Pal, bFirst).Chosen, 0u);
     // Beyond the tolerance the better ratio wins wherever it stands.
     const std::vector<Fraction> wrongFirst = {{25, 13}, a};
-    const Alignment alignment = AlignCues(reference, cues, Pal, wrongFirst);
+    const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, cues, Pal, wrongFirst);
     ASSERT_GT(alignment.Matches[1].Score, alignment.Matches[0].Score + PreferenceTolerance);
     EXPECT_EQ(alignment.Chosen, 1u);
 }
@@ -120,7 +120,7 @@ TEST(Alignment, ASubRipReferenceAlignsLikeAFilm)
     }
     const ActivitySeries reference = TimeSeries(ParseSubRipTimes(subRip));
     const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}};
-    const Alignment alignment = AlignCues(reference, CuesAt(speech, Pal, -4.2), Ntsc, ratios);
+    const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, Pal, -4.2), Ntsc, ratios);
     EXPECT_EQ(alignment.Best().Ratio, (Fraction{24000, 25025}));
     EXPECT_NEAR(alignment.Best().OffsetSeconds(), 4.2, 1 / Ntsc.Value());
     EXPECT_TRUE(IsConfident(alignment));
@@ -130,10 +130,10 @@ TEST(Alignment, FindsNothingInSilenceAndNeedsARatio)
 {
     const std::vector<TimeSpan> speech = Dialogue(120, 7);
     const std::vector<Fraction> one = {{1, 1}};
-    const Alignment silent = AlignCues(ActivitySeries(12000), CuesAt(speech, Pal, 0), Pal, one);
+    const Alignment silent = AlignCues(ActivitySeries(12000), ReferenceActivity::Cues, CuesAt(speech, Pal, 0), Pal, one);
     EXPECT_EQ(silent.Best().Score, 0);
     EXPECT_FALSE(IsConfident(silent));
-    EXPECT_THROW(AlignCues(TimeSeries(speech), CuesAt(speech, Pal, 0), Pal, {}), ESyncError);
+    EXPECT_THROW(AlignCues(TimeSeries(speech), ReferenceActivity::Cues, CuesAt(speech, Pal, 0), Pal, {}), ESyncError);
 }
 
 }  // namespace
