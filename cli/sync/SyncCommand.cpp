@@ -29,10 +29,6 @@
 
 namespace cuesmith {
 
-namespace {
-
-namespace fs = std::filesystem;
-
 Fraction FractionOf(const FrameRate& rate)
 {
     if (rate.Numerator > INT64_MAX || rate.Denominator > INT64_MAX) throw EIntOverflow();
@@ -61,6 +57,10 @@ std::vector<Fraction> CandidateRatios(const FrameRate& film, const std::optional
     }
     return ratios;
 }
+
+namespace {
+
+namespace fs = std::filesystem;
 
 // offset seconds in frames of the film, rounded half to even: steps * rate / StepsPerSecond.
 std::int64_t OffsetFrames(std::int64_t steps, const FrameRate& film)

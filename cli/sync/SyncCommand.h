@@ -2,6 +2,11 @@
 
 #include "cli/CommandLine.h"
 #include "cli/TextOutput.h"
+#include "conversion/retiming/FrameRate.h"
+#include "sync/Fraction.h"
+
+#include <optional>
+#include <vector>
 
 namespace cuesmith {
 
@@ -12,5 +17,12 @@ namespace cuesmith {
 // the input by it exactly, as a ConversionBatch does; an input without a confident match is not
 // written. Returns the exit status (ExitStatus).
 int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err);
+
+// The film's rate as the alignment takes it; throws EIntOverflow beyond its 64 bits.
+Fraction FractionOf(const FrameRate& rate);
+
+// The frame-rate ratios a sync tries, in the order that wins ties: the one that the input's header
+// line and the film's rate imply, then 1, then those that the usual wrong rates make.
+std::vector<Fraction> CandidateRatios(const FrameRate& film, const std::optional<FrameRate>& header);
 
 }  // namespace cuesmith

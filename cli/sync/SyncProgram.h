@@ -8,7 +8,8 @@
 namespace cuesmith {
 
 // cuesmith-shift-sync, which cuesmith-shift hands its --sync-to command lines to (StartSync):
-// parses the same arguments and runs them (RunSyncCommand).
+// parses the same arguments and runs them (RunSyncCommand); with WindowAnswerOption first, gives
+// the window its answer instead (RunWindowAnswer).
 int RunSyncProgram(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);
 
 }  // namespace cuesmith

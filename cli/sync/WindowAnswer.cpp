@@ -1,0 +1,130 @@
+#include "cli/sync/WindowAnswer.h"
+
+#include "cli/ShiftCommand.h"
+#include "cli/sync/SyncCommand.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/retiming/ExactQuotient.h"
+#include "runtime/Exceptions.h"
+#include "sync/alignment/Alignment.h"
+#include "sync/alignment/AlignmentGuard.h"
+#include "sync/Spans.h"
+#include "sync/subtitles/SyncReference.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cuesmith {
+
+namespace {
+
+std::string FractionText(Int128 numerator, Int128 denominator)
+{
+    Int128 common = numerator < 0 ? -numerator : numerator;
+    for (Int128 rest = denominator; rest != 0;) {
+        const Int128 next = common % rest;
+        common = rest;
+        rest = next;
+    }
+    if (common > 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    if (numerator > INT64_MAX || numerator < -INT64_MAX || denominator > INT64_MAX) throw EIntOverflow();
+    return std::to_string(static_cast<std::int64_t>(numerator)) + "/" + std::to_string(static_cast<std::int64_t>(denominator));
+}
+
+std::string RateFraction(const FrameRate& rate)
+{
+    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
+}
+
+std::string Score(double score)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", score);
+    return text;
+}
+
+// A message on one line, so that the window reads it as the last.
+std::string OneLine(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+ProgressSink ProgressLines(TextOutput& out)
+{
+    auto shown = std::make_shared<int>(-1);
+    return [&out, shown](double done) {
+        const int percent = static_cast<int>(done * 100);
+        if (percent == *shown) return;
+        *shown = percent;
+        char line[32];
+        std::snprintf(line, sizeof line, "progress %.2f\n", percent / 100.0);
+        out.Write(line);
+    };
+}
+
+std::string FoundLine(const RatioMatch& best, bool confident, const FrameRate& film, const std::optional<FrameRate>& header)
+{
+    const Fraction ratio = best.Ratio.Reduced();
+    // OffsetSteps 10 ms steps at film frames a second.
+    const std::string offset = FractionText(Int128{best.OffsetSteps} * static_cast<Int128>(film.Numerator),
+                                            Int128{StepsPerSecond} * static_cast<Int128>(film.Denominator));
+    const std::string input = FractionText(static_cast<Int128>(film.Numerator) * ratio.Denominator,
+                                           static_cast<Int128>(film.Denominator) * ratio.Numerator);
+    return "found offset=" + offset + " ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
+           " film-rate=" + RateFraction(film) + " input-rate=" + input +
+           " header-rate=" + (header ? RateFraction(*header) : std::string("none")) + " score=" + Score(best.Score) +
+           " next=" + Score(best.NextBestScore) + " confident=" + (confident ? "yes" : "no") + "\n";
+}
+
+}  // namespace
+
+int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out)
+{
+    if (arguments.size() != 2) {
+        out.Write("failed program takes FILM INPUT after " + std::string(WindowAnswerOption) + "\n");
+        return ExitUsage;
+    }
+    const std::string& film = arguments[0];
+    const std::string& input = arguments[1];
+    FrameConverter reader;
+    std::optional<SyncReference> reference;
+    try {
+        reference = ReadSyncReference(film, std::nullopt, reader, ProgressLines(out));
+    } catch (const std::exception& failure) {
+        out.Write("failed film " + OneLine(failure.what()) + "\n");
+        return ExitSomeFailed;
+    }
+    try {
+        const CueList list = reader.ReadCues(InputFile{input});
+        const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
+        const std::optional<FrameRate> filmRate = reference->Rate ? reference->Rate : header;
+        if (!filmRate) {
+            out.Write("failed input has no frame-rate header line such as {1}{1}25, and the film states no frame rate\n");
+            return ExitSomeFailed;
+        }
+        if (list.Cues.empty()) {
+            out.Write("failed input has no subtitle lines to align\n");
+            return ExitSomeFailed;
+        }
+        std::vector<FrameSpan> cues;
+        cues.reserve(list.Cues.size());
+        for (const Cue& cue : list.Cues) cues.push_back({cue.Start, cue.End});
+        const std::vector<Fraction> ratios = CandidateRatios(*filmRate, header);
+        const Alignment alignment = AlignCues(reference->Activity, cues, FractionOf(*filmRate), ratios);
+        out.Write(FoundLine(alignment.Best(), IsConfident(alignment), *filmRate, header));
+        return ExitConverted;
+    } catch (const std::exception& failure) {
+        out.Write("failed input " + OneLine(failure.what()) + "\n");
+        return ExitSomeFailed;
+    }
+}
+
+}  // namespace cuesmith

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/TextOutput.h"
+
+#include <string>
+#include <vector>
+
+namespace cuesmith {
+
+// The hidden first argument of the sync program that asks for the window's answer.
+inline constexpr char WindowAnswerOption[] = "--answer-for-window";
+
+// cuesmith-shift-sync --answer-for-window FILM INPUT: the sync of the window's "Sync to film...",
+// run as the window's child so that the window neither loads the sync libraries nor falls with a
+// film that brings the reading down. Reads FILM as --sync-to reads its reference (at the rate of
+// its video, else of INPUT's header line) and the cues of INPUT, finds the map and writes no file.
+// On out, one line at a time, each written whole at once:
+//   progress 0.42      the fraction of FILM read, each percent once
+//   found offset=N/D ratio=N/D film-rate=N/D input-rate=N/D header-rate=N/D|none score=0.83 next=0.41 confident=yes|no
+//                      the frame f of INPUT belongs at ratio * f + offset frames of film-rate
+//                      (offset exact, not yet rounded to frames); input-rate = film-rate / ratio,
+//                      the rate INPUT was made for; header-rate of INPUT's header line
+//   failed film|input|program MESSAGE   no finding: the message follows the name of that file
+// Returns 0 for a finding, confident or not, 1 for a failure, 2 for a wrong command line.
+int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out);
+
+}  // namespace cuesmith
