@@ -7,8 +7,8 @@
 
 namespace cuesmith {
 
-// The main window: the input and output pickers, the shift and frame-rate fields, "Make output"
-// and "About". Its controls are the members its form description (Unit1.ui) names.
+// The main window: the input and output pickers, the shift and frame-rate fields, "Make output",
+// "About" and "Sync to film...". Its controls are the members its form description (Unit1.ui) names.
 class TFormCuesmith : public TForm, public Ui::FormCuesmith {
     Q_OBJECT
 
@@ -27,9 +27,13 @@ public:
     void FilterComboBox1Change();
     void FileListBoxOutputClick();
     void btnAboutClick();
+    void btnSyncClick();
     void FormDropFile(const QByteArray& path);
 
 private:
+    bool TakeInputAndOutput();
+    void OutputMade();
+    void SyncToFilm(const QByteArray& film);
     void RateFieldChanged(const TEdit& field);
     QByteArray OutputName() const;
 

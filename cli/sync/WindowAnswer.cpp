@@ -10,15 +10,20 @@
 #include "sync/Spans.h"
 #include "sync/subtitles/SyncReference.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace cuesmith {
 
 namespace {
+
+// Two paths of the file system, with room to spare.
+constexpr std::size_t MaxPathsSize = 2 * 4096 + 2;
 
 std::string FractionText(Int128 numerator, Int128 denominator)
 {
@@ -70,6 +75,27 @@ ProgressSink ProgressLines(TextOutput& out)
     };
 }
 
+// The paths the window gives on standard input, each ended by a byte 0; nothing unless exactly two.
+std::optional<std::vector<std::string>> PathsOnStandardInput()
+{
+    std::string text;
+    char block[4096];
+    for (ssize_t size; (size = ::read(STDIN_FILENO, block, sizeof block)) != 0;) {
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0 || text.size() > MaxPathsSize) return std::nullopt;
+        text.append(block, static_cast<std::size_t>(size));
+    }
+    std::vector<std::string> paths;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\0', start);
+        if (end == std::string::npos) return std::nullopt;
+        paths.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (paths.size() != 2) return std::nullopt;
+    return paths;
+}
+
 std::string FoundLine(const RatioMatch& best, bool confident, const FrameRate& film, const std::optional<FrameRate>& header)
 {
     const Fraction ratio = best.Ratio.Reduced();
@@ -88,12 +114,13 @@ std::string FoundLine(const RatioMatch& best, bool confident, const FrameRate& f
 
 int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out)
 {
-    if (arguments.size() != 2) {
-        out.Write("failed program takes FILM INPUT after " + std::string(WindowAnswerOption) + "\n");
+    const std::optional<std::vector<std::string>> paths = arguments.empty() ? PathsOnStandardInput() : std::nullopt;
+    if (!paths) {
+        out.Write("failed program takes FILM and INPUT on standard input, each ended by a byte 0\n");
         return ExitUsage;
     }
-    const std::string& film = arguments[0];
-    const std::string& input = arguments[1];
+    const std::string& film = (*paths)[0];
+    const std::string& input = (*paths)[1];
     FrameConverter reader;
     std::optional<SyncReference> reference;
     try {

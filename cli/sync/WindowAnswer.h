@@ -10,7 +10,9 @@ namespace cuesmith {
 // The hidden first argument of the sync program that asks for the window's answer.
 inline constexpr char WindowAnswerOption[] = "--answer-for-window";
 
-// cuesmith-shift-sync --answer-for-window FILM INPUT: the sync of the window's "Sync to film...",
+// cuesmith-shift-sync --answer-for-window, with "FILM\0INPUT\0" on standard input: the paths as
+// the file system's bytes, which need not be UTF-8 as Qt's arguments would have to be. The sync
+// of the window's "Sync to film...",
 // run as the window's child so that the window neither loads the sync libraries nor falls with a
 // film that brings the reading down. Reads FILM as --sync-to reads its reference (at the rate of
 // its video, else of INPUT's header line) and the cues of INPUT, finds the map and writes no file.
@@ -21,7 +23,8 @@ inline constexpr char WindowAnswerOption[] = "--answer-for-window";
 //                      (offset exact, not yet rounded to frames); input-rate = film-rate / ratio,
 //                      the rate INPUT was made for; header-rate of INPUT's header line
 //   failed film|input|program MESSAGE   no finding: the message follows the name of that file
-// Returns 0 for a finding, confident or not, 1 for a failure, 2 for a wrong command line.
+// Returns 0 for a finding, confident or not, 1 for a failure, 2 for arguments after the option or
+// another standard input.
 int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out);
 
 }  // namespace cuesmith

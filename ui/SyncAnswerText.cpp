@@ -1,0 +1,59 @@
+#include "ui/SyncAnswerText.h"
+
+#include "ui/SyncRetimePlan.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace cuesmith {
+
+namespace {
+
+QString Decimal(double value, int decimals, char separator)
+{
+    QString text = QString::number(value, 'f', decimals);
+    return text.replace(QLatin1Char('.'), QLatin1Char(separator));
+}
+
+QString Frames(std::int64_t frames)
+{
+    return frames == 1 ? QStringLiteral("1 frame") : QStringLiteral("%1 frames").arg(frames);
+}
+
+}  // namespace
+
+QString SpokenRate(const FrameRate& rate, char separator)
+{
+    QString text = QString::number(static_cast<double>(rate.Value()), 'f', 3);
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(separator));
+}
+
+QString SyncFindingText(const SyncFinding& finding, char separator)
+{
+    // The subtitles' frame 0 belongs at frames: a map that moves them earlier finds them late.
+    const std::int64_t frames = OffsetFrames(finding);
+    const std::int64_t late = -frames;
+    const double seconds = static_cast<double>(std::llabs(late)) * static_cast<double>(finding.FilmRate.Denominator) /
+                           static_cast<double>(finding.FilmRate.Numerator);
+    const QString film = SpokenRate(finding.FilmRate, separator);
+    const bool rateChanges = !finding.Ratio.IsOne();
+    QString text;
+    if (late == 0 && !rateChanges) {
+        text = QStringLiteral("The subtitles are already in sync with the film, at its %1 frames a second.").arg(film);
+    } else {
+        const QString when = late == 0 ? QStringLiteral("The subtitles start in time")
+                                       : QStringLiteral("The subtitles are %1 s %2 (%3)")
+                                             .arg(Decimal(seconds, 2, separator), late > 0 ? QStringLiteral("late") : QStringLiteral("early"),
+                                                  Frames(std::llabs(late)));
+        const QString rate = rateChanges ? QStringLiteral(" and were made for %1 frames a second; the film runs at %2.")
+                                               .arg(SpokenRate(finding.InputRate, separator), film)
+                                         : QStringLiteral(" and were made for the film's %1 frames a second.").arg(film);
+        text = when + rate;
+    }
+    return text + QStringLiteral("\r\nMatch score %1 (the next best offset scores %2).")
+                      .arg(Decimal(finding.Score, 2, separator), Decimal(finding.NextBestScore, 2, separator));
+}
+
+}  // namespace cuesmith

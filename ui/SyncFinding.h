@@ -1,0 +1,50 @@
+#pragma once
+
+#include "conversion/retiming/FrameRate.h"
+#include "sync/Fraction.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+namespace cuesmith {
+
+// What the sync program found for the window: frame f of the input belongs at Ratio * f + Offset
+// frames of the film, which runs at FilmRate.
+struct SyncFinding {
+    // Exact, in frames of the film; not yet rounded to a frame.
+    Fraction Offset;
+    Fraction Ratio;
+    FrameRate FilmRate;
+    // The rate the input was made for: FilmRate / Ratio.
+    FrameRate InputRate;
+    // Of the input's frame-rate header line, when it has one.
+    std::optional<FrameRate> HeaderRate;
+    double Score = 0;
+    double NextBestScore = 0;
+    // Whether the match is clearly better than chance; the input is re-timed only by such a one.
+    bool Confident = false;
+};
+
+// Why the sync program found nothing; Message follows the name of the file it is about.
+struct SyncFailure {
+    enum class Of { Film, Input, Program };
+    Of File = Of::Program;
+    QString Message;
+};
+
+// The fraction of the film read, from 0 to 1.
+struct SyncProgress {
+    double Done = 0;
+};
+
+using SyncAnswerLine = std::variant<SyncProgress, SyncFinding, SyncFailure>;
+
+// One line of the sync program's answer (cuesmith-shift-sync --answer-for-window), without its
+// line end: "progress 0.42", "found offset=-60000/1001 ratio=960/1001 ...", "failed film ...".
+// Nothing for a line that is none of these.
+std::optional<SyncAnswerLine> ReadSyncAnswerLine(const QByteArray& line);
+
+}  // namespace cuesmith
