@@ -1,0 +1,97 @@
+// The words of the window's sync answer, and the lines of the sync program that it reads.
+#include "ui/SyncAnswerText.h"
+#include "ui/SyncFinding.h"
+
+#include "tests/qtsupport/QtPrinting.h"
+
+#include <gtest/gtest.h>
+
+namespace cuesmith {
+namespace {
+
+constexpr FrameRate Ntsc{24000, 1001};
+constexpr FrameRate Pal{25, 1};
+
+SyncFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input)
+{
+    return SyncFinding{offset, ratio, film, input, Pal, 0.88, 0.1, true};
+}
+
+TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
+{
+    const struct {
+        SyncFinding finding;
+        QString said;
+    } cases[] = {
+        {Found({-60000, 1001}, {960, 1001}, Ntsc, Pal),
+         "The subtitles are 2.50 s late (60 frames) and were made for 25 frames a second; the film runs at 23.976."},
+        {Found({20, 1}, {1001, 960}, Pal, Ntsc),
+         "The subtitles are 0.80 s early (20 frames) and were made for 23.976 frames a second; the film runs at 25."},
+        {Found({-50, 1}, {1, 1}, Pal, Pal), "The subtitles are 2.00 s late (50 frames) and were made for the film's 25 frames a second."},
+        {Found({1, 1}, {1, 1}, Pal, Pal), "The subtitles are 0.04 s early (1 frame) and were made for the film's 25 frames a second."},
+        // Half a frame rounds to the even frame, as the output's map does.
+        {Found({-121, 2}, {1, 1}, Pal, Pal), "The subtitles are 2.40 s late (60 frames) and were made for the film's 25 frames a second."},
+        {Found({1, 3}, {1, 1}, Ntsc, Ntsc), "The subtitles are already in sync with the film, at its 23.976 frames a second."},
+        {Found({0, 1}, {960, 1001}, Ntsc, Pal),
+         "The subtitles start in time and were made for 25 frames a second; the film runs at 23.976."},
+        {Found({0, 1}, {5, 4}, FrameRate{30000, 1001}, Ntsc),
+         "The subtitles start in time and were made for 23.976 frames a second; the film runs at 29.97."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SyncFindingText(c.finding, '.'), c.said + "\r\nMatch score 0.88 (the next best offset scores 0.10).");
+    }
+}
+
+TEST(SyncAnswerText, NumbersTakeTheDecimalSeparatorOfTheUser)
+{
+    EXPECT_EQ(SyncFindingText(Found({-60000, 1001}, {960, 1001}, Ntsc, Pal), ','),
+              "The subtitles are 2,50 s late (60 frames) and were made for 25 frames a second; the film runs at 23,976.\r\n"
+              "Match score 0,88 (the next best offset scores 0,10).");
+}
+
+TEST(SyncAnswerText, RatesAsPeopleSayThem)
+{
+    const struct {
+        FrameRate rate;
+        QString said;
+    } cases[] = {{Pal, "25"}, {{24, 1}, "24"}, {Ntsc, "23.976"}, {{30000, 1001}, "29.97"}, {{2997, 125}, "23.976"}, {{50, 2}, "25"}};
+    for (const auto& c : cases) EXPECT_EQ(SpokenRate(c.rate, '.'), c.said) << c.rate.Numerator << "/" << c.rate.Denominator;
+}
+
+TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
+{
+    const auto found = ReadSyncAnswerLine("found offset=-60000/1001 ratio=960/1001 film-rate=24000/1001 input-rate=25/1 "
+                                          "header-rate=none score=0.88 next=0.10 confident=yes");
+    ASSERT_TRUE(found && std::holds_alternative<SyncFinding>(*found));
+    const SyncFinding& finding = std::get<SyncFinding>(*found);
+    EXPECT_EQ(finding.Offset, (Fraction{-60000, 1001}));
+    EXPECT_EQ(finding.Ratio, (Fraction{960, 1001}));
+    EXPECT_EQ(finding.FilmRate, Ntsc);
+    EXPECT_EQ(finding.InputRate, Pal);
+    EXPECT_FALSE(finding.HeaderRate);
+    EXPECT_DOUBLE_EQ(finding.Score, 0.88);
+    EXPECT_DOUBLE_EQ(finding.NextBestScore, 0.1);
+    EXPECT_TRUE(finding.Confident);
+
+    const auto progress = ReadSyncAnswerLine("progress 0.42");
+    ASSERT_TRUE(progress && std::holds_alternative<SyncProgress>(*progress));
+    EXPECT_DOUBLE_EQ(std::get<SyncProgress>(*progress).Done, 0.42);
+
+    const auto failed = ReadSyncAnswerLine("failed film cannot be opened: Invalid data found when processing input");
+    ASSERT_TRUE(failed && std::holds_alternative<SyncFailure>(*failed));
+    EXPECT_EQ(std::get<SyncFailure>(*failed).File, SyncFailure::Of::Film);
+    EXPECT_EQ(std::get<SyncFailure>(*failed).Message, "cannot be opened: Invalid data found when processing input");
+}
+
+TEST(SyncAnswerLines, ALineThatIsNoneOfThemIsNoAnswer)
+{
+    for (const QByteArray& line : {QByteArray("progress 1.5"), QByteArray("progress x"), QByteArray("hello"), QByteArray("failed disk full"),
+                                  QByteArray("found offset=1/0 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes"),
+                                  QByteArray("found offset=1/1 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0"),
+                                  QByteArray("found offset=1/1 ratio=0/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes")}) {
+        EXPECT_FALSE(ReadSyncAnswerLine(line)) << line.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace cuesmith
