@@ -56,4 +56,16 @@ QString SyncFindingText(const SyncFinding& finding, char separator)
                       .arg(Decimal(finding.Score, 2, separator), Decimal(finding.NextBestScore, 2, separator));
 }
 
+QString SyncRefusalText(const SyncFinding& finding, const QString& film, char separator)
+{
+    return QStringLiteral("No confident match was found between the subtitles and %1 (score %2).\r\nNothing was written.")
+        .arg(film, Decimal(finding.Score, 2, separator));
+}
+
+QString SyncFailureText(const QString& name, const QString& message)
+{
+    const QString sentence = name + QLatin1Char(' ') + message;
+    return sentence + (sentence.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + QStringLiteral("\r\nNothing was written.");
+}
+
 }  // namespace cuesmith

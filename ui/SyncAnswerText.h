@@ -18,4 +18,12 @@ QString SpokenRate(const FrameRate& rate, char separator);
 //   "Match score 0.88 (the next best offset scores 0.10)."
 QString SyncFindingText(const SyncFinding& finding, char separator);
 
+// A finding not sure enough to re-time by, for the film of that name:
+//   "No confident match was found between the subtitles and film.mkv (score 0.18).\r\nNothing was written."
+QString SyncRefusalText(const SyncFinding& finding, const QString& film, char separator);
+
+// A sync that found nothing, the message following the name of the file it is about:
+//   "film.mkv cannot be opened: Invalid data found when processing input.\r\nNothing was written."
+QString SyncFailureText(const QString& name, const QString& message);
+
 }  // namespace cuesmith

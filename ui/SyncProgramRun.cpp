@@ -1,6 +1,7 @@
 #include "ui/SyncProgramRun.h"
 
 #include "platform/FolderEntries.h"
+#include "platform/PathJoin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,11 +26,6 @@ QString SyncProgramPath()
     return QDir::cleanPath(folder.filePath(QStringLiteral("../libexec/cuesmith/") + SyncProgramName));
 }
 
-QByteArray BaseName(const QByteArray& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
 // The answer of a child that ended without one.
 SyncFailure Stopped(const QProcess& child)
 {
@@ -45,7 +41,7 @@ SyncFailure Stopped(const QProcess& child)
 
 std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film, const QByteArray& input)
 {
-    QProgressDialog progress(QStringLiteral("Reading %1...").arg(ShownName(BaseName(film))), QStringLiteral("Cancel"), 0, 100, owner);
+    QProgressDialog progress(QStringLiteral("Reading %1...").arg(ShownName(FileNameOf(film))), QStringLiteral("Cancel"), 0, 100, owner);
     progress.setWindowTitle(QStringLiteral("Sync to film"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);

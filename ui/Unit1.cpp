@@ -163,7 +163,7 @@ void TFormCuesmith::btnSyncClick()
     dialog.Title = QStringLiteral("Sync to film");
     dialog.InitialDir = ShownName(folder);
     dialog.Filter = FilmDialogFilter();
-    if (const std::optional<QByteArray> film = SameNameFilm(folder, InputPath.mid(InputPath.lastIndexOf('/') + 1))) {
+    if (const std::optional<QByteArray> film = SameNameFilm(folder, FileNameOf(InputPath))) {
         dialog.FileName = ShownName(JoinPath(folder, *film));
     }
     if (dialog.Execute()) SyncToFilm(dialog.LocalFileName());
@@ -175,21 +175,17 @@ void TFormCuesmith::SyncToFilm(const QByteArray& film)
     const std::optional<SyncAnswer> answer = AskSyncProgram(this, film, InputPath);
     if (!answer) return;
     const QString caption = QStringLiteral("Sync to film");
-    const QString filmName = ShownName(film.mid(film.lastIndexOf('/') + 1));
+    const QString filmName = ShownName(FileNameOf(film));
     if (const auto* failure = std::get_if<SyncFailure>(&*answer)) {
         const QString name = failure->File == SyncFailure::Of::Film    ? filmName
-                             : failure->File == SyncFailure::Of::Input ? ShownName(InputPath.mid(InputPath.lastIndexOf('/') + 1))
+                             : failure->File == SyncFailure::Of::Input ? ShownName(FileNameOf(InputPath))
                                                                        : QStringLiteral("The sync program");
-        Application.MessageBox(QStringLiteral("%1 %2.\r\nNothing was written.").arg(name, failure->Message), caption,
-                               MB_OK | MB_ICONWARNING);
+        Application.MessageBox(SyncFailureText(name, failure->Message), caption, MB_OK | MB_ICONWARNING);
         return;
     }
     const SyncFinding& finding = std::get<SyncFinding>(*answer);
     if (!finding.Confident) {
-        Application.MessageBox(QStringLiteral("No confident match was found between the subtitles and %1 (score %2).\r\n"
-                                              "Nothing was written.")
-                                   .arg(filmName, QString::number(finding.Score, 'f', 2)),
-                               caption, MB_OK | MB_ICONWARNING);
+        Application.MessageBox(SyncRefusalText(finding, filmName, FormatSettings.DecimalSeparator), caption, MB_OK | MB_ICONWARNING);
         return;
     }
     if (Application.MessageBox(SyncFindingText(finding, FormatSettings.DecimalSeparator) +

@@ -49,6 +49,19 @@ TEST(SyncAnswerText, NumbersTakeTheDecimalSeparatorOfTheUser)
               "Match score 0,88 (the next best offset scores 0,10).");
 }
 
+TEST(SyncAnswerText, ARefusalAndAFailureSayThatNothingWasWritten)
+{
+    SyncFinding unsure = Found({-885, 1}, {1, 1}, Pal, Pal);
+    unsure.Score = 0.183;
+    unsure.Confident = false;
+    EXPECT_EQ(SyncRefusalText(unsure, "film.mkv", ','),
+              "No confident match was found between the subtitles and film.mkv (score 0,18).\r\nNothing was written.");
+    EXPECT_EQ(SyncFailureText("film.mkv", "cannot be opened: Invalid data found when processing input"),
+              "film.mkv cannot be opened: Invalid data found when processing input.\r\nNothing was written.");
+    EXPECT_EQ(SyncFailureText("film.mkv", "has no sound track."), "film.mkv has no sound track.\r\nNothing was written.")
+        << "one full stop";
+}
+
 TEST(SyncAnswerText, RatesAsPeopleSayThem)
 {
     const struct {
