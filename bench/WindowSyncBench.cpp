@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -85,15 +86,12 @@ QByteArray Subtitles()
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+void Measure(int argc, char** argv)
 {
-    if (argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: window_sync_bench SHIFT_PROGRAM ROUNDS [FILM SUBTITLES]\n");
-        return 2;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application.Initialize(argc, argv);
-    const QString shiftProgram = QString::fromLocal8Bit(argv[1]);
+    // Before the window's folder list makes its folder the current one.
+    const QString shiftProgram = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int rounds = std::atoi(argv[2]);
     QTemporaryDir folder;
     const QString film = argc == 5 ? QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath()
@@ -122,8 +120,15 @@ int main(int argc, char** argv)
 
         QElapsedTimer run;
         run.start();
-        QProcess::execute(shiftProgram, {QStringLiteral("--sync-to"), film, QStringLiteral("-f"), input, folder.filePath("out.sub")});
+        QProcess shift;
+        shift.setStandardErrorFile(QProcess::nullDevice());
+        shift.start(shiftProgram, {QStringLiteral("--sync-to"), film, QStringLiteral("-f"), input, folder.filePath("out.sub")});
+        shift.waitForFinished(-1);
         commandLine.push_back(run.nsecsElapsed() / 1e6);
+        if (shift.exitStatus() != QProcess::NormalExit || shift.exitCode() != 0) {
+            std::fprintf(stderr, "cuesmith-shift --sync-to failed (%d)\n", shift.exitCode());
+            std::exit(1);
+        }
     }
     std::printf("answer: %s\n", answers.answer.section(QLatin1Char('\r'), 0, 0).toLocal8Bit().constData());
     std::printf("median of %d rounds: window, film chosen to answer %.0f ms; cuesmith-shift --sync-to %.0f ms; "
@@ -146,5 +151,20 @@ int main(int argc, char** argv)
     emit form.OnDropFile(QFile::encodeName(film));
     std::printf("Cancel to the window back: %.0f ms\n", cancelledAt > 0 ? clock.nsecsElapsed() / 1e6 - cancelledAt : -1.0);
     Application.SetMessageBoxPresenter(nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: window_sync_bench SHIFT_PROGRAM ROUNDS [FILM SUBTITLES]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application.Initialize(argc, argv);
+    Measure(argc, argv);
+    // The window is gone; the application goes before the static objects its end needs.
+    Application.Finalize();
     return 0;
 }
