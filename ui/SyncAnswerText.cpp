@@ -30,7 +30,7 @@ QString SpokenRate(const FrameRate& rate, char separator)
     return text.replace(QLatin1Char('.'), QLatin1Char(separator));
 }
 
-QString SyncFindingText(const SyncFinding& finding, char separator)
+QString SyncFindingText(const SyncProgramFinding& finding, char separator)
 {
     // The subtitles' frame 0 belongs at frames: a map that moves them earlier finds them late.
     const std::int64_t frames = OffsetFrames(finding);
@@ -56,7 +56,7 @@ QString SyncFindingText(const SyncFinding& finding, char separator)
                       .arg(Decimal(finding.Score, 2, separator), Decimal(finding.NextBestScore, 2, separator));
 }
 
-QString SyncRefusalText(const SyncFinding& finding, const QString& film, char separator)
+QString SyncRefusalText(const SyncProgramFinding& finding, const QString& film, char separator)
 {
     return QStringLiteral("No confident match was found between the subtitles and %1 (score %2).\r\nNothing was written.")
         .arg(film, Decimal(finding.Score, 2, separator));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "conversion/retiming/FrameRate.h"
-#include "ui/SyncFinding.h"
+#include "ui/SyncProgramFinding.h"
 
 #include <QString>
 
@@ -16,11 +16,11 @@ QString SpokenRate(const FrameRate& rate, char separator);
 //   "The subtitles are 2.50 s late (60 frames) and were made for 25 frames a second; the film runs
 //    at 23.976."
 //   "Match score 0.88 (the next best offset scores 0.10)."
-QString SyncFindingText(const SyncFinding& finding, char separator);
+QString SyncFindingText(const SyncProgramFinding& finding, char separator);
 
 // A finding not sure enough to re-time by, for the film of that name:
 //   "No confident match was found between the subtitles and film.mkv (score 0.18).\r\nNothing was written."
-QString SyncRefusalText(const SyncFinding& finding, const QString& film, char separator);
+QString SyncRefusalText(const SyncProgramFinding& finding, const QString& film, char separator);
 
 // A sync that found nothing, the message following the name of the file it is about:
 //   "film.mkv cannot be opened: Invalid data found when processing input.\r\nNothing was written."

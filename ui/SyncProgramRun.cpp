@@ -61,7 +61,7 @@ std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film,
             const std::optional<SyncAnswerLine> line = ReadSyncAnswerLine(child.readLine().trimmed());
             if (!line) continue;
             if (const auto* done = std::get_if<SyncProgress>(&*line)) progress.setValue(static_cast<int>(std::lround(done->Done * 100)));
-            else if (const auto* finding = std::get_if<SyncFinding>(&*line)) answer = *finding;
+            else if (const auto* finding = std::get_if<SyncProgramFinding>(&*line)) answer = *finding;
             else answer = std::get<SyncFailure>(*line);
         }
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SyncFinding.h"
+#include "ui/SyncProgramFinding.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@ class QWidget;
 
 namespace cuesmith {
 
-using SyncAnswer = std::variant<SyncFinding, SyncFailure>;
+using SyncAnswer = std::variant<SyncProgramFinding, SyncFailure>;
 
 // Asks the sync program (cuesmith-shift-sync --answer-for-window) what the film says of the input,
 // both paths the file system's bytes. The program runs as a child process, so that the window

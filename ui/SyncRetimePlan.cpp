@@ -7,7 +7,7 @@
 
 namespace cuesmith {
 
-std::int64_t OffsetFrames(const SyncFinding& finding)
+std::int64_t OffsetFrames(const SyncProgramFinding& finding)
 {
     const std::int64_t numerator = finding.Offset.Numerator;
     const UInt128 magnitude = RoundedQuotient(numerator < 0 ? UInt128(0) - static_cast<UInt128>(numerator) : static_cast<UInt128>(numerator),
@@ -16,7 +16,7 @@ std::int64_t OffsetFrames(const SyncFinding& finding)
     return numerator < 0 ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
-RetimePlan SyncRetimePlan(const SyncFinding& finding)
+RetimePlan SyncRetimePlan(const SyncProgramFinding& finding)
 {
     const std::int64_t frames = OffsetFrames(finding);
     const Fraction ratio = finding.Ratio.Reduced();

@@ -183,7 +183,7 @@ void TFormCuesmith::SyncToFilm(const QByteArray& film)
         Application.MessageBox(SyncFailureText(name, failure->Message), caption, MB_OK | MB_ICONWARNING);
         return;
     }
-    const SyncFinding& finding = std::get<SyncFinding>(*answer);
+    const SyncProgramFinding& finding = std::get<SyncProgramFinding>(*answer);
     if (!finding.Confident) {
         Application.MessageBox(SyncRefusalText(finding, filmName, FormatSettings.DecimalSeparator), caption, MB_OK | MB_ICONWARNING);
         return;

@@ -1,6 +1,6 @@
 // The words of the window's sync answer, and the lines of the sync program that it reads.
 #include "ui/SyncAnswerText.h"
-#include "ui/SyncFinding.h"
+#include "ui/SyncProgramFinding.h"
 
 #include "tests/qtsupport/QtPrinting.h"
 
@@ -12,15 +12,15 @@ namespace {
 constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
-SyncFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input)
+SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input)
 {
-    return SyncFinding{offset, ratio, film, input, Pal, 0.88, 0.1, true};
+    return SyncProgramFinding{offset, ratio, film, input, Pal, 0.88, 0.1, true};
 }
 
 TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
 {
     const struct {
-        SyncFinding finding;
+        SyncProgramFinding finding;
         QString said;
     } cases[] = {
         {Found({-60000, 1001}, {960, 1001}, Ntsc, Pal),
@@ -51,7 +51,7 @@ TEST(SyncAnswerText, NumbersTakeTheDecimalSeparatorOfTheUser)
 
 TEST(SyncAnswerText, ARefusalAndAFailureSayThatNothingWasWritten)
 {
-    SyncFinding unsure = Found({-885, 1}, {1, 1}, Pal, Pal);
+    SyncProgramFinding unsure = Found({-885, 1}, {1, 1}, Pal, Pal);
     unsure.Score = 0.183;
     unsure.Confident = false;
     EXPECT_EQ(SyncRefusalText(unsure, "film.mkv", ','),
@@ -75,8 +75,8 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
 {
     const auto found = ReadSyncAnswerLine("found offset=-60000/1001 ratio=960/1001 film-rate=24000/1001 input-rate=25/1 "
                                           "header-rate=none score=0.88 next=0.10 confident=yes");
-    ASSERT_TRUE(found && std::holds_alternative<SyncFinding>(*found));
-    const SyncFinding& finding = std::get<SyncFinding>(*found);
+    ASSERT_TRUE(found && std::holds_alternative<SyncProgramFinding>(*found));
+    const SyncProgramFinding& finding = std::get<SyncProgramFinding>(*found);
     EXPECT_EQ(finding.Offset, (Fraction{-60000, 1001}));
     EXPECT_EQ(finding.Ratio, (Fraction{960, 1001}));
     EXPECT_EQ(finding.FilmRate, Ntsc);

@@ -1,4 +1,4 @@
-#include "ui/SyncFinding.h"
+#include "ui/SyncProgramFinding.h"
 
 #include <QList>
 
@@ -39,7 +39,7 @@ std::optional<FrameRate> RateOf(std::string_view text)
 }
 
 // "offset=-60000/1001 ratio=960/1001 ... confident=yes", every field there.
-std::optional<SyncFinding> FindingOf(const QByteArray& fields)
+std::optional<SyncProgramFinding> FindingOf(const QByteArray& fields)
 {
     std::map<std::string, std::string> values;
     for (const QByteArray& field : fields.split(' ')) {
@@ -63,7 +63,7 @@ std::optional<SyncFinding> FindingOf(const QByteArray& fields)
         !score || !next || (confident != "yes" && confident != "no")) {
         return std::nullopt;
     }
-    return SyncFinding{*offset, *ratio, *filmRate, *inputRate, headerRate, *score, *next, confident == "yes"};
+    return SyncProgramFinding{*offset, *ratio, *filmRate, *inputRate, headerRate, *score, *next, confident == "yes"};
 }
 
 std::optional<SyncFailure> FailureOf(const QByteArray& text)
@@ -92,7 +92,7 @@ std::optional<SyncAnswerLine> ReadSyncAnswerLine(const QByteArray& line)
         return SyncProgress{*done};
     }
     if (kind == "found") {
-        if (std::optional<SyncFinding> finding = FindingOf(rest)) return *finding;
+        if (std::optional<SyncProgramFinding> finding = FindingOf(rest)) return *finding;
         return std::nullopt;
     }
     if (kind == "failed") {

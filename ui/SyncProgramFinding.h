@@ -13,7 +13,7 @@ namespace cuesmith {
 
 // What the sync program found for the window: frame f of the input belongs at Ratio * f + Offset
 // frames of the film, which runs at FilmRate.
-struct SyncFinding {
+struct SyncProgramFinding {
     // Exact, in frames of the film; not yet rounded to a frame.
     Fraction Offset;
     Fraction Ratio;
@@ -40,7 +40,7 @@ struct SyncProgress {
     double Done = 0;
 };
 
-using SyncAnswerLine = std::variant<SyncProgress, SyncFinding, SyncFailure>;
+using SyncAnswerLine = std::variant<SyncProgress, SyncProgramFinding, SyncFailure>;
 
 // One line of the sync program's answer (cuesmith-shift-sync --answer-for-window), without its
 // line end: "progress 0.42", "found offset=-60000/1001 ratio=960/1001 ...", "failed film ...".
