@@ -7,21 +7,24 @@
 #     shifted 2.5 s: it reads, detects the speech, aligns and converts, and says what it found,
 #     which must be "-60 frames (-2.50 s), rate 25 -> 24000/1001" or one frame off
 #   - the floor: ffmpeg -i FILM -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null
-# in turn every round, medians. Making the films takes some minutes; a folder given as $1 keeps
-# them for the next run. Environment:
+# in turn every round, medians, on 4 cores (taskset -c 0-3: the sound decoded in segments on 4
+# threads) and on 1 (taskset -c 0: one pass), each side by side with the floor on the same cores;
+# the floor itself is one thread's work either way. The machine's load is shown before and after:
+# repeat when it was busy. Making the films takes some minutes; a folder given as $1 keeps them for
+# the next run. Environment:
 #   CUESMITH_BENCH_ROUNDS   rounds (default 5)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${CUESMITH_BENCH_ROUNDS:-5}
-folder=${1:-}
-for tool in espeak-ng sox soxi ffmpeg; do
+folder=${1:+$(realpath -m "$1")}
+for tool in espeak-ng sox soxi ffmpeg taskset; do
   command -v "$tool" >/dev/null || { echo "$tool is missing; scripts/bootstrap test installs it" >&2; exit 1; }
 done
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 1; }
 
 cmake --preset default >/dev/null
-cmake --build --preset default --target cuesmith-shift >/dev/null
+cmake --build --preset default --target cuesmith-shift cuesmith-shift-sync >/dev/null
 shift_program=build/default/cli/cuesmith-shift
 
 if [[ -z $folder ]]; then
@@ -108,19 +111,23 @@ peak_memory() {
 }
 
 film=$folder/two-hours.mkv
-floor_times=$(mktemp) sync_times=$(mktemp)
 cat "$film" >/dev/null
-echo "== two hours, $rounds rounds"
 sync two-hours
-for ((round = 0; round < rounds; ++round)); do
-  elapsed ffmpeg -nostdin -loglevel error -i "$film" -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null >>"$floor_times"
-  elapsed sync two-hours 2>/dev/null >>"$sync_times"
+echo "== two hours, $rounds rounds; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-8s %-6s %10s %10s %8s\n' cores taskset floor sync ratio
+for cores in 0-3 0; do
+  floor_times=$(mktemp) sync_times=$(mktemp)
+  for ((round = 0; round < rounds; ++round)); do
+    elapsed taskset -c $cores ffmpeg -nostdin -loglevel error -i "$film" -map 0:a:0 -ac 1 -ar 16000 -f s16le -y /dev/null >>"$floor_times"
+    elapsed taskset -c $cores "$shift_program" --sync-to "$film" -f "$folder/two-hours.sub" "$folder/two-hours.out.sub" 2>/dev/null >>"$sync_times"
+  done
+  floor=$(median seconds <"$floor_times")
+  synced=$(median seconds <"$sync_times")
+  rm -f "$floor_times" "$sync_times"
+  count=$(taskset -c $cores nproc)
+  printf '%-8s %-6s %8s s %8s s %7.2fx\n' "$count" "$cores" "$floor" "$synced" "$(awk -v a="$synced" -v b="$floor" 'BEGIN { print a / b }')"
 done
-floor=$(median seconds <"$floor_times")
-synced=$(median seconds <"$sync_times")
-rm -f "$floor_times" "$sync_times"
-printf 'decoding the sound (floor)   %8s s\n' "$floor"
-printf 'cuesmith-shift --sync-to     %8s s   %.2fx\n' "$synced" "$(awk -v a="$synced" -v b="$floor" 'BEGIN { print a / b }')"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf 'peak resident memory         %8s MiB\n' "$(peak_memory two-hours)"
 
 echo "== three hours"

@@ -1,9 +1,12 @@
 #include "cli/CommandLine.h"
 
 #include "cli/OptionScanner.h"
+#include "conversion/numbers/Digits.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <utility>
 
@@ -22,12 +25,13 @@ constexpr KnownOption From{0, "from", 1, "a frame number or a time"};
 constexpr KnownOption Until{0, "until", 1, "a frame number or a time"};
 constexpr KnownOption Sync{0, "sync", 1, "the points A=B,C=D"};
 constexpr KnownOption SyncTo{0, "sync-to", 1, "a REFERENCE"};
+constexpr KnownOption AudioTrack{0, "audio-track", 1, "a track NUMBER"};
 constexpr KnownOption Rates{0, "rates", 2, "the rates IN and OUT"};
 constexpr KnownOption RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
 constexpr KnownOption Help{'h', "help", 0, ""};
 constexpr KnownOption Version{0, "version", 0, ""};
-constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps, &From,
-                                     &Until, &Sync, &SyncTo, &Rates, &RatePercent, &Help, &Version};
+constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps,         &From,    &Until,
+                                     &Sync,   &SyncTo, &AudioTrack, &Rates, &RatePercent, &Help, &Version};
 }  // namespace option
 
 FrameOrTime ReadWhen(const std::string& option, const std::string& text)
@@ -74,6 +78,18 @@ FrameRate ReadFps(const std::string& text)
     } catch (const EConvertError& error) {
         throw UsageError(std::string("--fps: ") + error.what());
     }
+}
+
+// A sound track's number as players count them: 1, 2, ... in decimal digits.
+int ReadAudioTrack(const std::string& text)
+{
+    int number = 0;
+    const char* end = text.data() + text.size();
+    const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
+    if (!digits || std::from_chars(text.data(), end, number).ptr != end || number == 0) {
+        throw UsageError("--audio-track: '" + text + "' is not a track number (1 for the first)");
+    }
+    return number;
 }
 
 // Every option with a value is given once; --rates and --rate-percent share theirs.
@@ -138,6 +154,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             SetOnce(line.Sync, ReadSync(argument->Values[0]), *argument);
         } else if (known == &option::SyncTo) {
             SetOnce(line.SyncTo, argument->Values[0], *argument);
+        } else if (known == &option::AudioTrack) {
+            SetOnce(line.AudioTrack, ReadAudioTrack(argument->Values[0]), *argument);
         } else if (known == &option::Folder) {
             SetOnce(line.Folder, argument->Values[0], *argument);
         } else {
@@ -148,7 +166,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
     if (line.Request == CommandLine::Task::PrintRatePercent) {
         if (!operands.empty() || line.Folder || line.Force || line.Verbose || line.DryRun || line.Fps || line.From ||
-            line.Until || line.Sync || line.SyncTo) {
+            line.Until || line.Sync || line.SyncTo || line.AudioTrack) {
             throw UsageError("--rate-percent IN OUT takes no other arguments");
         }
         return line;
@@ -159,6 +177,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (line.SyncTo && (line.From || line.Until)) {
         throw UsageError("--sync-to re-times the whole file: it takes no --from or --until");
+    }
+    if (line.AudioTrack && !line.SyncTo) {
+        throw UsageError("--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM");
     }
     if (!line.Rates && !line.Sync && !line.SyncTo) {
         if (operands.empty()) throw UsageError("missing SHIFT");

@@ -30,6 +30,7 @@ struct CommandLine {
     std::optional<FrameRates> Rates;     // Convert with --rates, and PrintRatePercent
     std::optional<SyncPoints> Sync;      // --sync A=B,C=D, instead of SHIFT
     std::optional<std::string> SyncTo;   // --sync-to REFERENCE, instead of SHIFT
+    std::optional<int> AudioTrack;       // --audio-track N, with --sync-to: the film's sound track, from 1
     std::optional<FrameRate> Fps;        // --fps RATE: the rate that times are read at
     std::optional<FrameOrTime> From;     // --from WHEN
     std::optional<FrameOrTime> Until;    // --until WHEN
@@ -51,6 +52,7 @@ struct CommandLine {
 //   --rate-percent 25 23.976                  -> PrintRatePercent
 //   --sync 0:01:02.5=0:01:01,1:48:10.2=1:48:00 in.sub out.sub -> Convert with two sync points
 //   --sync-to film.mkv in.sub out.sub         -> Convert with the shift and rate found in the film
+//   --sync-to film.mkv --audio-track=2 ...    -> the same, from the film's second sound track
 //   --fps 24000/1001 --from 1:00 --until 5000 -1.5s in.sub out.sub -> a time shift of part of a file
 //   -h, --help / --version                    -> ShowHelp / ShowVersion, as soon as one is seen
 // An argument that starts with "-" and then a digit, "." or the decimal separator is a negative shift
@@ -58,9 +60,10 @@ struct CommandLine {
 // Throws UsageError for an unknown or ambiguous option, an option without its value, a value after
 // "=" of an option that takes none or two, an option with a value given twice, a missing or extra
 // file, "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
-// a value of --fps, --from, --until or --sync that is not one (the message names the option), sync
-// points A and C that are the same, --sync, --rates and --sync-to with each other, and --sync-to
-// with --from or --until.
+// a value of --fps, --from, --until or --sync that is not one (the message names the option), a
+// value of --audio-track that is not a track number from 1, sync points A and C that are the same,
+// --sync, --rates and --sync-to with each other, --sync-to (and so --audio-track) with --from or
+// --until, and --audio-track without --sync-to.
 // The shift text and the rates of --rates are judged when the command runs.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 

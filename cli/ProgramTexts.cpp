@@ -34,6 +34,8 @@ cuesmith-shift --rate-percent IN OUT     print the shift for two frame rates
                        the subtitles follow the speech of REFERENCE: a film, a
                        sound file, or a SubRip or MicroDVD file in sync with
                        it; nothing is written without a confident match
+      --audio-track=N  with --sync-to, the film's sound track N (1 for the
+                       first) instead of its default one
       --rate-percent IN OUT
                        print the shift for two frame rates (-4.096% for 25 and
                        23.976) and nothing else

@@ -58,12 +58,13 @@ std::optional<SyncProgramFinding> FindingOf(const QByteArray& fields)
     const std::optional<FrameRate> headerRate = RateOf(value("header-rate"));
     const std::optional<double> score = NumberOf<double>(value("score"));
     const std::optional<double> next = NumberOf<double>(value("next"));
+    const std::optional<double> confidence = NumberOf<double>(value("confidence"));
     const std::string_view confident = value("confident");
     if (!offset || !ratio || ratio->Numerator <= 0 || !filmRate || !inputRate || (!headerRate && value("header-rate") != "none") ||
-        !score || !next || (confident != "yes" && confident != "no")) {
+        !score || !next || !confidence || (confident != "yes" && confident != "no")) {
         return std::nullopt;
     }
-    return SyncProgramFinding{*offset, *ratio, *filmRate, *inputRate, headerRate, *score, *next, confident == "yes"};
+    return SyncProgramFinding{*offset, *ratio, *filmRate, *inputRate, headerRate, *score, *next, *confidence, confident == "yes", {}};
 }
 
 std::optional<SyncFailure> FailureOf(const QByteArray& text)
@@ -91,6 +92,7 @@ std::optional<SyncAnswerLine> ReadSyncAnswerLine(const QByteArray& line)
         if (!done || *done < 0 || *done > 1) return std::nullopt;
         return SyncProgress{*done};
     }
+    if (kind == "warning") return SyncWarning{QString::fromUtf8(rest)};
     if (kind == "found") {
         if (std::optional<SyncProgramFinding> finding = FindingOf(rest)) return *finding;
         return std::nullopt;

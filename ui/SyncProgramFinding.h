@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -24,8 +25,12 @@ struct SyncProgramFinding {
     std::optional<FrameRate> HeaderRate;
     double Score = 0;
     double NextBestScore = 0;
+    // How far the score stands above chance on this film.
+    double Confidence = 0;
     // Whether the match is clearly better than chance; the input is re-timed only by such a one.
     bool Confident = false;
+    // What the user should know of how the film was read, each following the film's name.
+    QStringList Warnings;
 };
 
 // Why the sync program found nothing; Message follows the name of the file it is about.
@@ -40,10 +45,16 @@ struct SyncProgress {
     double Done = 0;
 };
 
-using SyncAnswerLine = std::variant<SyncProgress, SyncProgramFinding, SyncFailure>;
+// A warning of the film's reading, following the film's name.
+struct SyncWarning {
+    QString Text;
+};
+
+using SyncAnswerLine = std::variant<SyncProgress, SyncWarning, SyncProgramFinding, SyncFailure>;
 
 // One line of the sync program's answer (cuesmith-shift-sync --answer-for-window), without its
-// line end: "progress 0.42", "found offset=-60000/1001 ratio=960/1001 ...", "failed film ...".
+// line end: "progress 0.42", "warning ...", "found offset=-60000/1001 ratio=960/1001 ...",
+// "failed film ...".
 // Nothing for a line that is none of these.
 std::optional<SyncAnswerLine> ReadSyncAnswerLine(const QByteArray& line);
 

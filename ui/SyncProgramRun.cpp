@@ -54,6 +54,7 @@ std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film,
     child.setArguments({QStringLiteral("--answer-for-window")});
     child.setStandardErrorFile(QProcess::nullDevice());
     std::optional<SyncAnswer> answer;
+    QStringList warnings;
     bool cancelled = false;
     QEventLoop loop;
     const auto readLines = [&] {
@@ -61,6 +62,7 @@ std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film,
             const std::optional<SyncAnswerLine> line = ReadSyncAnswerLine(child.readLine().trimmed());
             if (!line) continue;
             if (const auto* done = std::get_if<SyncProgress>(&*line)) progress.setValue(static_cast<int>(std::lround(done->Done * 100)));
+            else if (const auto* warning = std::get_if<SyncWarning>(&*line)) warnings.append(warning->Text);
             else if (const auto* finding = std::get_if<SyncProgramFinding>(&*line)) answer = *finding;
             else answer = std::get<SyncFailure>(*line);
         }
@@ -80,6 +82,7 @@ std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film,
     if (child.state() != QProcess::NotRunning) loop.exec();
     if (cancelled) return std::nullopt;
     readLines();
+    if (auto* finding = answer ? std::get_if<SyncProgramFinding>(&*answer) : nullptr) finding->Warnings = warnings;
     if (answer) return answer;
     return Stopped(child);
 }

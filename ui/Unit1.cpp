@@ -188,7 +188,7 @@ void TFormCuesmith::SyncToFilm(const QByteArray& film)
         Application.MessageBox(SyncRefusalText(finding, filmName, FormatSettings.DecimalSeparator), caption, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (Application.MessageBox(SyncFindingText(finding, FormatSettings.DecimalSeparator) +
+    if (Application.MessageBox(SyncFindingText(finding, filmName, FormatSettings.DecimalSeparator) +
                                    QStringLiteral("\r\n\r\nMake the output with this?"),
                                caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;

@@ -78,7 +78,14 @@ std::string Score(double score)
     return text;
 }
 
-// "+37 frames (+1.54 s), rate 25 -> 24000/1001, score 0.83 (next 0.41)"
+std::string ConfidenceText(double confidence)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", confidence);
+    return text;
+}
+
+// "+37 frames (+1.54 s), rate 25 -> 24000/1001, score 0.31 (next 0.12), confidence 9.4"
 std::string FoundText(std::int64_t frames, const FrameRate& film, const Fraction& ratio, const RatioMatch& match)
 {
     char offset[64];
@@ -93,7 +100,7 @@ std::string FoundText(std::int64_t frames, const FrameRate& film, const Fraction
     denominator /= common;
     const FrameRate input{static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator)};
     return std::string(offset) + ", rate " + RateText(input) + " -> " + RateText(film) + ", score " + Score(match.Score) +
-           " (next " + Score(match.NextBestScore) + ")";
+           " (next " + Score(match.NextBestScore) + "), confidence " + ConfidenceText(match.Confidence);
 }
 
 void RewindStandardInput()
@@ -125,11 +132,12 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
     FrameConverter reader;
     std::optional<SyncReference> reference;
     try {
-        reference = ReadSyncReference(referencePath, line.Fps, reader, ProgressOn(err, referencePath));
+        reference = ReadSyncReference(referencePath, line.Fps, reader, ProgressOn(err, referencePath), line.AudioTrack);
     } catch (const std::exception& failure) {
         Report(err, referencePath, failure.what());
         return ExitSomeFailed;
     }
+    for (const std::string& warning : reference->Warnings) Report(err, referencePath, warning);
     ConversionBatch batch(line, out, err);
     const auto sync = [&](const std::string& input) -> std::optional<ShiftPlan> {
         const std::string name = InputName(input);

@@ -46,10 +46,10 @@ std::string RateFraction(const FrameRate& rate)
     return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
 }
 
-std::string Score(double score)
+std::string Number(const char* format, double value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", score);
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
@@ -106,8 +106,8 @@ std::string FoundLine(const RatioMatch& best, bool confident, const FrameRate& f
                                            static_cast<Int128>(film.Denominator) * ratio.Numerator);
     return "found offset=" + offset + " ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
            " film-rate=" + RateFraction(film) + " input-rate=" + input +
-           " header-rate=" + (header ? RateFraction(*header) : std::string("none")) + " score=" + Score(best.Score) +
-           " next=" + Score(best.NextBestScore) + " confident=" + (confident ? "yes" : "no") + "\n";
+           " header-rate=" + (header ? RateFraction(*header) : std::string("none")) + " score=" + Number("%.2f", best.Score) +
+           " next=" + Number("%.2f", best.NextBestScore) + " confidence=" + Number("%.1f", best.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
 }
 
 }  // namespace
@@ -129,6 +129,7 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out)
         out.Write("failed film " + OneLine(failure.what()) + "\n");
         return ExitSomeFailed;
     }
+    for (const std::string& warning : reference->Warnings) out.Write("warning " + OneLine(warning) + "\n");
     try {
         const CueList list = reader.ReadCues(InputFile{input});
         const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;

@@ -18,7 +18,8 @@ inline constexpr char WindowAnswerOption[] = "--answer-for-window";
 // its video, else of INPUT's header line) and the cues of INPUT, finds the map and writes no file.
 // On out, one line at a time, each written whole at once:
 //   progress 0.42      the fraction of FILM read, each percent once
-//   found offset=N/D ratio=N/D film-rate=N/D input-rate=N/D header-rate=N/D|none score=0.83 next=0.41 confident=yes|no
+//   warning TEXT       what the user should know of how FILM was read, following its name
+//   found offset=N/D ratio=N/D film-rate=N/D input-rate=N/D header-rate=N/D|none score=0.31 next=0.12 confidence=9.4 confident=yes|no
 //                      the frame f of INPUT belongs at ratio * f + offset frames of film-rate
 //                      (offset exact, not yet rounded to frames); input-rate = film-rate / ratio,
 //                      the rate INPUT was made for; header-rate of INPUT's header line

@@ -3,6 +3,7 @@
 #include "sync/alignment/AlignmentThresholds.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/alignment/OverlapCorrelator.h"
+#include "sync/alignment/SpanScores.h"
 #include "sync/SyncErrors.h"
 
 #include <algorithm>
@@ -12,48 +13,12 @@ namespace cuesmith {
 
 namespace {
 
-constexpr auto PeakWidthSteps = static_cast<std::int64_t>(PeakWidthSeconds * StepsPerSecond);
-
-// The phi coefficient of two on/off series of the same length from the count of steps on in both
-// and in each; 0 where it is undefined, when either series is all on or all off.
-class PhiScore {
-public:
-    PhiScore(std::size_t length, std::size_t onInReference, std::size_t onInCues)
-        : length_(static_cast<double>(length)),
-          product_(static_cast<double>(onInReference) * static_cast<double>(onInCues))
-    {
-        const double reference = static_cast<double>(onInReference);
-        const double cues = static_cast<double>(onInCues);
-        spread_ = std::sqrt(reference * (length_ - reference) * cues * (length_ - cues));
-    }
-
-    double operator()(std::int64_t overlap) const
-    {
-        if (!(spread_ > 0)) return 0;
-        return (length_ * static_cast<double>(overlap) - product_) / spread_;
-    }
-
-private:
-    double length_;
-    double product_;
-    double spread_ = 0;
-};
-
 RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries& reference,
                       const ActivitySeries& cues, Fraction ratio)
 {
-    const auto firstLag = -static_cast<std::int64_t>(cues.Size()) + 1;
-    const auto lastLag = static_cast<std::int64_t>(reference.Size()) - 1;
-    // The score grows with the overlap, so the peak is where the overlap is largest.
-    std::int64_t peakLag = 0, peak = -1;
-    for (std::int64_t lag = firstLag; lag <= lastLag; ++lag)
-        if (const auto overlap = correlator.Overlap(lag); overlap > peak) peak = overlap, peakLag = lag;
-    std::int64_t nextBest = 0;
-    for (std::int64_t lag = firstLag; lag <= lastLag; ++lag)
-        if (std::abs(lag - peakLag) > PeakWidthSteps) nextBest = std::max(nextBest, correlator.Overlap(lag));
-
-    const PhiScore score(reference.Size(), reference.OnCount(), cues.OnCount());
-    return {ratio, peakLag, score(std::max<std::int64_t>(peak, 0)), score(nextBest)};
+    const SpanScores scores = ScoreLags(correlator, reference, cues);
+    const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
+    return {ratio, scores.PeakLag, scores.Peak, scores.NextBest, scores.Spread, confidence};
 }
 
 std::size_t Choose(const std::vector<RatioMatch>& matches)
@@ -64,7 +29,8 @@ std::size_t Choose(const std::vector<RatioMatch>& matches)
         return match.Score >= best->Score - PreferenceTolerance;
     });
     const auto one = std::find_if(matches.begin(), matches.end(), [](const RatioMatch& match) { return match.Ratio.IsOne(); });
-    if (one != matches.end() && preferred->Score - one->Score < StretchMargin) return static_cast<std::size_t>(one - matches.begin());
+    if (one != matches.end() && preferred->Score - one->Score <= StretchSignificance * one->Spread)
+        return static_cast<std::size_t>(one - matches.begin());
     return static_cast<std::size_t>(preferred - matches.begin());
 }
 

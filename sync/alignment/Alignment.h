@@ -11,9 +11,9 @@
 
 namespace cuesmith {
 
-// The best offset for one candidate ratio. The score is the phi (Pearson) coefficient of the two
-// series at an offset: 1 when the cues cover exactly the speech, about 0 for unrelated series, the
-// same scale for every ratio and film. Cues moved off the reference's span count as misses.
+// The best offset for one candidate ratio. The score is the phi (Pearson) coefficient of the cues
+// against the reference over the cues' span (SpanScores.h): 1 when the cues cover exactly the
+// speech under them, about 0 for unrelated series, the same scale for every ratio and film.
 struct RatioMatch {
     Fraction Ratio;
     // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative).
@@ -21,6 +21,13 @@ struct RatioMatch {
     double Score = 0;
     // The best score of this ratio at an offset more than PeakWidthSeconds from OffsetSteps.
     double NextBestScore = 0;
+    // The standard deviation of the scores at the offsets more than PeakWidthSeconds from
+    // OffsetSteps: how far chance moves a score on this film and these cues.
+    double Spread = 0;
+    // How far the best score stands above the next best, in Spreads: about 0 to 1.5 for cues that
+    // do not follow the reference, whatever the film's length, the share of the film the cues cover
+    // or the ratio; 0 when the scores do not spread.
+    double Confidence = 0;
 
     double OffsetSeconds() const { return static_cast<double>(OffsetSteps) / StepsPerSecond; }
 };
@@ -40,7 +47,7 @@ struct Alignment {
 // offset into b = offset * frameRate frames.
 // The ratios come in the caller's order of preference: of those scoring within PreferenceTolerance
 // of the best, the first is chosen; then a ratio other than 1 gives way to ratio 1, when that is a
-// candidate, unless it beats it by StretchMargin. Throws ESyncError for no candidate ratio, and what
+// candidate, unless it beats it by more than StretchSignificance of ratio 1's Spreads. Throws ESyncError for no candidate ratio, and what
 // CueSeries throws. One alignment at a time: FFTW's planner must not run on two threads at once.
 Alignment AlignCues(const ActivitySeries& reference, std::span<const FrameSpan> cues, Fraction frameRate,
                     std::span<const Fraction> ratios);

@@ -4,8 +4,7 @@ namespace cuesmith {
 
 bool IsConfident(const Alignment& alignment)
 {
-    const RatioMatch& best = alignment.Best();
-    return best.Score >= MinimumScore && best.Score - best.NextBestScore >= MinimumMargin;
+    return alignment.Best().Confidence >= MinimumConfidence;
 }
 
 }  // namespace cuesmith

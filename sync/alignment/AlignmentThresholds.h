@@ -10,9 +10,15 @@ inline constexpr double PeakWidthSeconds = 2;
 // tests' 90-second films, ratios a thousandth apart score within 0.006 of each other.
 inline constexpr double PreferenceTolerance = 0.01;
 
-// A ratio other than 1 is chosen only when it beats ratio 1 by this, so that subtitles made for the
-// film's rate are never stretched by the noise of the detection: ten times the 0.006 above, while a
-// real change of rate (25 against 24000/1001) wins by 0.5 on a film of 90 seconds.
-inline constexpr double StretchMargin = 0.05;
+// A ratio other than 1 is chosen only when its score beats ratio 1's by more than this many of
+// ratio 1's Spreads, so that subtitles made for the film's rate are never stretched by the noise of
+// the detection. Calibrated on made-up films of 22, 40 and 120 minutes heard as real ones are
+// (43-59 % of the speech missed, 5-24 % of music and action called speech; 12 seeds each, whole
+// and half films): made for the film's rate, the best other ratio beat 1 by at most 0.08 Spreads
+// (whole films: never); made for 24 on a film of 24000/1001, the right ratio beat 1 by 0.98-2.32
+// on 22 minutes, 4.2-6.5 on 40 and 21-28 on 120, and 25 against 24000/1001 by 9 and more. On the
+// films of real voices (22 minutes to 2 hours), 24, 25 and 24000/1001 against each other were all
+// found, and every input made for the film's rate kept ratio 1.
+inline constexpr double StretchSignificance = 0.5;
 
 }  // namespace cuesmith

@@ -7,15 +7,15 @@
 
 namespace cuesmith {
 
-// Owners of FFTW's single-precision plans and of its aligned buffers.
+// Owners of FFTW's double-precision plans and of its aligned buffers.
 struct FftwPlanDestroyer {
-    void operator()(fftwf_plan plan) const { fftwf_destroy_plan(plan); }
+    void operator()(fftw_plan plan) const { fftw_destroy_plan(plan); }
 };
 struct FftwBufferFreer {
-    void operator()(void* buffer) const { fftwf_free(buffer); }
+    void operator()(void* buffer) const { fftw_free(buffer); }
 };
 
-using FftwPlanHolder = std::unique_ptr<std::remove_pointer_t<fftwf_plan>, FftwPlanDestroyer>;
-using FftwComplexBuffer = std::unique_ptr<fftwf_complex[], FftwBufferFreer>;
+using FftwPlanHolder = std::unique_ptr<std::remove_pointer_t<fftw_plan>, FftwPlanDestroyer>;
+using FftwRealBuffer = std::unique_ptr<double[], FftwBufferFreer>;
 
 }  // namespace cuesmith

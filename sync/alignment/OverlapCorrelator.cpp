@@ -24,15 +24,16 @@ std::size_t FastLength(std::size_t lengthNeeded)
     }
 }
 
-FftwComplexBuffer ComplexBuffer(std::size_t count)
+FftwRealBuffer RealBuffer(std::size_t count)
 {
-    FftwComplexBuffer buffer(fftwf_alloc_complex(count));
+    FftwRealBuffer buffer(fftw_alloc_real(count));
     if (!buffer) throw EOutOfMemory();
     return buffer;
 }
 
-FftwPlanHolder Plan(fftwf_plan plan)
+FftwPlanHolder Plan(std::size_t length, double* buffer, fftw_r2r_kind kind)
 {
+    fftw_plan plan = fftw_plan_r2r_1d(static_cast<int>(length), buffer, buffer, kind, FFTW_ESTIMATE);
     if (!plan) throw ESyncError("FFTW cannot plan the cross-correlation");
     return FftwPlanHolder(plan);
 }
@@ -43,30 +44,32 @@ OverlapCorrelator::OverlapCorrelator(const ActivitySeries& reference, std::size_
     // Room for every lag without the ends wrapping onto each other.
     : longestOther_(longestOther),
       length_(FastLength(reference.Size() + longestOther)),
-      bins_(length_ / 2 + 1),
-      referenceSpectrum_(ComplexBuffer(bins_)),
-      work_(ComplexBuffer(bins_))
+      referenceSpectrum_(RealBuffer(length_)),
+      work_(RealBuffer(length_)),
+      forward_(Plan(length_, work_.get(), FFTW_R2HC)),
+      inverse_(Plan(length_, work_.get(), FFTW_HC2R))
 {
-    const int size = static_cast<int>(length_);
-    auto* real = reinterpret_cast<float*>(work_.get());
-    forward_ = Plan(fftwf_plan_dft_r2c_1d(size, real, work_.get(), FFTW_ESTIMATE));
-    inverse_ = Plan(fftwf_plan_dft_c2r_1d(size, work_.get(), real, FFTW_ESTIMATE));
     Transform(reference);
-    std::memcpy(referenceSpectrum_.get(), work_.get(), bins_ * sizeof(fftwf_complex));
+    std::memcpy(referenceSpectrum_.get(), work_.get(), length_ * sizeof(double));
 }
 
 void OverlapCorrelator::Correlate(const ActivitySeries& other)
 {
     if (other.Size() > longestOther_) throw ESyncError("a cue series is longer than the correlation was made for");
     Transform(other);
-    // The reference's spectrum times the conjugate of the other's: the correlation's spectrum.
-    for (std::size_t bin = 0; bin < bins_; ++bin) {
-        const float a = referenceSpectrum_[bin][0], b = referenceSpectrum_[bin][1];
-        const float c = work_[bin][0], d = work_[bin][1];
-        work_[bin][0] = a * c + b * d;
-        work_[bin][1] = b * c - a * d;
+    // The reference's spectrum times the conjugate of the other's: the correlation's spectrum. Bins
+    // 0 and length / 2 (the length is even) are real.
+    const double* reference = referenceSpectrum_.get();
+    double* spectrum = work_.get();
+    spectrum[0] *= reference[0];
+    spectrum[length_ / 2] *= reference[length_ / 2];
+    for (std::size_t bin = 1, imaginary = length_ - 1; bin < imaginary; ++bin, --imaginary) {
+        const double a = reference[bin], b = reference[imaginary];
+        const double c = spectrum[bin], d = spectrum[imaginary];
+        spectrum[bin] = a * c + b * d;
+        spectrum[imaginary] = b * c - a * d;
     }
-    fftwf_execute(inverse_.get());
+    fftw_execute(inverse_.get());
 }
 
 std::int64_t OverlapCorrelator::Overlap(std::int64_t lag) const
@@ -74,16 +77,16 @@ std::int64_t OverlapCorrelator::Overlap(std::int64_t lag) const
     const auto length = static_cast<std::int64_t>(length_);
     const auto index = static_cast<std::size_t>(lag < 0 ? lag + length : lag);
     // FFTW's inverse leaves the values multiplied by the length.
-    return std::llround(reinterpret_cast<const float*>(work_.get())[index] / static_cast<float>(length_));
+    return std::llround(work_[index] / static_cast<double>(length_));
 }
 
 void OverlapCorrelator::Transform(const ActivitySeries& series)
 {
-    auto* real = reinterpret_cast<float*>(work_.get());
+    double* real = work_.get();
     const auto steps = series.Steps();
-    std::transform(steps.begin(), steps.end(), real, [](std::uint8_t on) { return static_cast<float>(on); });
-    std::fill(real + steps.size(), real + 2 * bins_, 0.0f);
-    fftwf_execute(forward_.get());
+    std::transform(steps.begin(), steps.end(), real, [](std::uint8_t on) { return static_cast<double>(on); });
+    std::fill(real + steps.size(), real + length_, 0.0);
+    fftw_execute(forward_.get());
 }
 
 }  // namespace cuesmith

@@ -9,8 +9,12 @@
 namespace cuesmith {
 
 // How many steps are on in both a reference series and another series moved by a lag, for every
-// lag at once: by FFT cross-correlation in single precision, exact once rounded for any series of
-// the length of a film. At lag k, step j of the other series lies on step j + k of the reference.
+// lag at once: by FFT cross-correlation in double precision, exact once rounded for any series up
+// to MaximumSeriesHours (single precision rounds some lags of a dense five-hour series wrong). At lag
+// k, step j of the other series lies on step j + k of the reference. Its memory is two buffers of
+// 8 bytes per step of the reference and the longest other together, and FFTW's tables (48 MiB for a
+// three-hour film and cues stretched by 25/24000*1001): the real-to-real transforms in place, where
+// the real-to-complex ones, three times as fast, take 20 to 40 MiB more for their tables.
 class OverlapCorrelator {
 public:
     // Transforms the reference once; every series correlated later is at most longestOther long.
@@ -27,10 +31,11 @@ private:
 
     std::size_t longestOther_;
     std::size_t length_;
-    std::size_t bins_;
-    FftwComplexBuffer referenceSpectrum_;
-    // Real input and complex spectrum in place, then the overlaps.
-    FftwComplexBuffer work_;
+    // Spectra in FFTW's half-complex order: the real parts of bins 0 to length / 2, then the
+    // imaginary parts of bins length / 2 - 1 down to 1.
+    FftwRealBuffer referenceSpectrum_;
+    // A series, then its spectrum in place, then the overlaps.
+    FftwRealBuffer work_;
     FftwPlanHolder forward_;
     FftwPlanHolder inverse_;
 };

@@ -5,7 +5,15 @@
 
 namespace cuesmith {
 
-// FFmpeg's own text for one of its error codes.
+// Routes FFmpeg's log to FfmpegMessage instead of standard error, once for the process. Every
+// failure reaches the user as an exception's text; FFmpeg's own log would say it twice, along with
+// warnings about damage that the reading gets past. Call before any other FFmpeg call.
+void KeepFfmpegLogQuiet();
+
+// FFmpeg's own text for one of its error codes. Some of its parts return codes of their own that
+// av_strerror does not know: the AC-3 decoder passes on its header parser's, such as -0x1030c0a
+// ("frame sync error"), which are named here; for any other, the last error that FFmpeg logged on
+// this thread, else "unknown failure (FFmpeg's code N)".
 std::string FfmpegMessage(int errorCode);
 
 // Throws EFilmError "WHAT: FFmpeg's message" when result is one of FFmpeg's error codes (negative);

@@ -1,7 +1,8 @@
 #include "sync/film/FilmSound.h"
 
 #include "sync/film/FfmpegError.h"
-#include "sync/film/SoundResampler.h"
+#include "sync/film/FilmDecoding.h"
+#include "sync/film/SampleTimeline.h"
 #include "sync/SyncErrors.h"
 
 extern "C" {
@@ -11,6 +12,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace cuesmith {
@@ -19,21 +22,52 @@ namespace {
 
 constexpr const char* OpenFailure = "cannot be opened";
 constexpr const char* DecodeFailure = "cannot be decoded";
-// Timestamps that stray from the samples counted so far by less than this are taken as jitter;
-// larger gaps are filled with silence so that speech stays at its time.
-constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
-constexpr double ProgressStep = 0.001;
 
-bool IsValid(AVRational rate)
+// What probing a film's streams may read: FFmpeg's own defaults, stated so that the bound is this
+// program's. Five seconds of a film find the rate of its frames; pictures are decoded one thread at
+// a time and only until their parameters are known (a 4K H.264 film's: 0.3 s, 42 MiB; bench/film_open.sh).
+constexpr std::int64_t ProbeBytes = 5'000'000;
+constexpr std::int64_t ProbeMicroseconds = 5'000'000;
+// A film with more streams than this is no film: a Blu-ray disc's transport stream has about 30.
+constexpr unsigned MaximumStreams = 100;
+
+Fraction FractionOf(AVRational rate)
 {
-    return rate.num > 0 && rate.den > 0;
+    return {rate.num, rate.den};
 }
 
-std::optional<Fraction> FrameRateOf(const AVStream& video)
+// "sound track 1 has 957123457 samples a second; the most is 768000", or none for sound that may be read.
+std::optional<std::string> SoundBeyondLimits(const AVCodecParameters& sound, int number)
 {
-    const AVRational rate = IsValid(video.avg_frame_rate) ? video.avg_frame_rate : video.r_frame_rate;
-    if (!IsValid(rate)) return std::nullopt;
-    return Fraction{rate.num, rate.den};
+    const std::string track = "sound track " + std::to_string(number) + " has ";
+    if (sound.sample_rate > MaximumSoundRate)
+        return track + std::to_string(sound.sample_rate) + " samples a second; the most is " + std::to_string(MaximumSoundRate);
+    if (sound.ch_layout.nb_channels > MaximumSoundChannels)
+        return track + std::to_string(sound.ch_layout.nb_channels) + " channels; the most is " + std::to_string(MaximumSoundChannels);
+    return std::nullopt;
+}
+
+// "100:00:00"
+std::string ClockText(std::int64_t seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
+}
+
+SoundTrack TrackOf(const AVStream& stream, int number)
+{
+    SoundTrack track;
+    track.Number = number;
+    const AVDictionaryEntry* language = av_dict_get(stream.metadata, "language", nullptr, 0);
+    track.Language = ShownTag(language ? language->value : nullptr);
+    // ISO 639's code for a language not stated.
+    if (track.Language == "und") track.Language.clear();
+    const AVDictionaryEntry* title = av_dict_get(stream.metadata, "title", nullptr, 0);
+    track.Title = ShownTag(title ? title->value : nullptr);
+    track.IsDefault = (stream.disposition & AV_DISPOSITION_DEFAULT) != 0;
+    return track;
 }
 
 double SecondsOf(std::int64_t timestamp, AVRational timeBase)
@@ -46,75 +80,77 @@ double StartSeconds(const AVStream& stream)
     return stream.start_time == AV_NOPTS_VALUE ? 0 : SecondsOf(stream.start_time, stream.time_base);
 }
 
-// Keeps the samples handed on at the times their frames carry.
-class SampleTimeline {
-public:
-    SampleTimeline(const SampleSink& sink, double originSeconds) : sink_(sink), originSeconds_(originSeconds) {}
-
-    void Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds)
-    {
-        if (frameSeconds) {
-            const std::int64_t due = std::llround((*frameSeconds - originSeconds_) * SpeechSampleRate);
-            if (due - handed_ > TimelineSlackSamples) Silence(due - handed_);
-            // Sound before the film's start, or sound that overlaps itself, is not heard twice.
-            if (handed_ - due > TimelineSlackSamples) {
-                const auto excess = std::min<std::int64_t>(handed_ - due, static_cast<std::int64_t>(samples.size()));
-                samples = samples.subspan(static_cast<std::size_t>(excess));
-            }
-        }
-        Hand(samples);
-    }
-
-private:
-    void Silence(std::int64_t count)
-    {
-        static const std::vector<std::int16_t> second(SpeechSampleRate, 0);
-        for (; count > 0; count -= SpeechSampleRate)
-            Hand(std::span(second).first(static_cast<std::size_t>(std::min<std::int64_t>(count, SpeechSampleRate))));
-    }
-    void Hand(std::span<const std::int16_t> samples)
-    {
-        if (samples.empty()) return;
-        sink_(samples);
-        handed_ += static_cast<std::int64_t>(samples.size());
-    }
-
-    const SampleSink& sink_;
-    double originSeconds_;
-    std::int64_t handed_ = 0;
-};
-
 }  // namespace
 
-FilmSound::FilmSound(const std::filesystem::path& film)
+FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track) : film_(film)
 {
-    // Every failure reaches the user as the exception's text; FFmpeg's own log would say it twice,
-    // along with warnings about damage that the reading gets past.
-    av_log_set_level(AV_LOG_QUIET);
-    AVFormatContext* opened = nullptr;
-    CheckFfmpeg(avformat_open_input(&opened, film.c_str(), nullptr, nullptr), OpenFailure);
+    KeepFfmpegLogQuiet();
+    input_.reset(avformat_alloc_context());
+    if (!input_) throw EFilmError(std::string(OpenFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    input_->probesize = ProbeBytes;
+    input_->max_analyze_duration = ProbeMicroseconds;
+    input_->max_streams = MaximumStreams;
+    // On failure FFmpeg frees the context itself.
+    AVFormatContext* opened = input_.release();
+    const int openResult = avformat_open_input(&opened, film.c_str(), nullptr, nullptr);
     input_.reset(opened);
-    // Only sound is decoded, even to learn the streams' parameters: the frame rate is in the
-    // container's header, and a picture of a large film would cost megabytes to probe.
-    for (unsigned i = 0; i < input_->nb_streams; ++i)
-        if (input_->streams[i]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) input_->streams[i]->discard = AVDISCARD_ALL;
+    CheckFfmpeg(openResult, OpenFailure);
+
+    // Sound that its header declares beyond any film's is not probed: decoding it, or resampling
+    // it, could cost gigabytes. It is refused below if it is the track asked for.
+    for (unsigned i = 0; i < input_->nb_streams; ++i) {
+        AVStream& stream = *input_->streams[i];
+        if (stream.codecpar->codec_type == AVMEDIA_TYPE_AUDIO && SoundBeyondLimits(*stream.codecpar, 0))
+            stream.discard = AVDISCARD_ALL;
+    }
+    // Video is probed as well: its real frame rate is known only from its frames' timestamps.
     CheckFfmpeg(avformat_find_stream_info(input_.get(), nullptr), OpenFailure);
 
+    std::vector<int> soundStreams;
+    for (unsigned i = 0; i < input_->nb_streams; ++i) {
+        const AVStream& stream = *input_->streams[i];
+        if (stream.codecpar->codec_type != AVMEDIA_TYPE_AUDIO) continue;
+        soundStreams.push_back(static_cast<int>(i));
+        tracks_.push_back(TrackOf(stream, static_cast<int>(tracks_.size()) + 1));
+    }
+    if (soundStreams.empty()) throw EFilmError("has no sound track");
     const AVCodec* codec = nullptr;
-    const int sound = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (sound == AVERROR_STREAM_NOT_FOUND) throw EFilmError("has no sound track");
-    if (sound == AVERROR_DECODER_NOT_FOUND) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(sound));
-    soundStream_ = CheckFfmpeg(sound, OpenFailure);
+    if (track) {
+        if (*track < 1 || static_cast<std::size_t>(*track) > soundStreams.size())
+            throw EFilmError("has no sound track " + std::to_string(*track) + "; it has " + std::to_string(soundStreams.size()));
+        soundStream_ = soundStreams[static_cast<std::size_t>(*track - 1)];
+        codec = avcodec_find_decoder(input_->streams[soundStream_]->codecpar->codec_id);
+        if (!codec) CheckFfmpeg(AVERROR_DECODER_NOT_FOUND, DecodeFailure);
+    } else {
+        const int best = av_find_best_stream(input_.get(), AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (best == AVERROR_DECODER_NOT_FOUND) CheckFfmpeg(best, DecodeFailure);
+        soundStream_ = CheckFfmpeg(best, OpenFailure);
+    }
+    track_ = static_cast<int>(std::find(soundStreams.begin(), soundStreams.end(), soundStream_) - soundStreams.begin());
     const AVStream& soundTrack = *input_->streams[soundStream_];
+    if (const auto beyond = SoundBeyondLimits(*soundTrack.codecpar, Track().Number))
+        throw EFilmError(std::string(OpenFailure) + ": " + *beyond);
 
-    const int video = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, sound, nullptr, 0);
+    // Only a length that the container declares is judged here; one estimated from timestamps
+    // (MPEG-TS) may be thrown off by a jump in them, which the decoding takes as silence.
+    if (input_->duration_estimation_method == AVFMT_DURATION_FROM_STREAM &&
+        input_->duration > std::int64_t{LongestFilmHours} * 3600 * AV_TIME_BASE) {
+        throw EFilmError(std::string(OpenFailure) + ": it declares a length of " + ClockText(input_->duration / AV_TIME_BASE) +
+                         "; the longest film allowed is " + std::to_string(LongestFilmHours) + " hours");
+    }
+
+    const int video = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, soundStream_, nullptr, 0);
     // Cover art is a picture, not a film.
-    if (video >= 0 && !(input_->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        videoFrameRate_ = FrameRateOf(*input_->streams[video]);
+    const AVStream* picture = nullptr;
+    if (video >= 0 && !(input_->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+        picture = input_->streams[video];
+        videoFrameRate_ = ChooseFilmFrameRate(FractionOf(av_guess_frame_rate(input_.get(), input_->streams[video], nullptr)),
+                                              FractionOf(picture->avg_frame_rate));
+    }
 
-    // Players count time from the earliest start of any stream; a subtitle's frame 0 is shown then.
-    originSeconds_ = input_->start_time != AV_NOPTS_VALUE ? static_cast<double>(input_->start_time) / AV_TIME_BASE
-                                                          : StartSeconds(soundTrack);
+    // A subtitle's frame f is shown at the picture's start + f / rate, a sound sample at the sound's
+    // start + its time: the picture's start is the origin that both are measured from.
+    originSeconds_ = picture && picture->start_time != AV_NOPTS_VALUE ? StartSeconds(*picture) : StartSeconds(soundTrack);
     if (input_->duration > 0)
         durationSeconds_ = static_cast<double>(input_->duration) / AV_TIME_BASE;
     else if (soundTrack.duration > 0)
@@ -132,55 +168,23 @@ FilmSound::FilmSound(const std::filesystem::path& film)
     CheckFfmpeg(avcodec_open2(decoder_.get(), codec, nullptr), DecodeFailure);
 }
 
+std::optional<Fraction> FilmSound::VideoFrameRate() const
+{
+    if (!videoFrameRate_) return std::nullopt;
+    return videoFrameRate_->Rate;
+}
+
+void FilmSound::Decode(const SoundSink& sound, const ProgressSink& progress, unsigned threads)
+{
+    CheckFilmLength(durationSeconds_);
+    SoundProgress told(sound, durationSeconds_, progress);
+    DecodeFilmSound({film_, *input_, *decoder_, soundStream_, originSeconds_, durationSeconds_}, threads, told.Sink());
+    told.Finish();
+}
+
 void FilmSound::Decode(const SampleSink& samples, const ProgressSink& progress)
 {
-    PacketHolder packet(av_packet_alloc());
-    FrameHolder frame(av_frame_alloc());
-    if (!packet || !frame) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
-    const AVStream& soundTrack = *input_->streams[soundStream_];
-    SoundResampler resampler;
-    SampleTimeline timeline(samples, originSeconds_);
-    // A damaged packet is skipped, as players do (the timeline fills its gap); only sound of which
-    // nothing decodes fails.
-    bool decodedAny = false;
-
-    const auto receiveFrames = [&] {
-        for (;;) {
-            const int received = avcodec_receive_frame(decoder_.get(), frame.get());
-            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
-            if (received == AVERROR_INVALIDDATA) continue;
-            CheckFfmpeg(received, DecodeFailure);
-            decodedAny = true;
-            std::optional<double> at;
-            if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-                at = SecondsOf(frame->best_effort_timestamp, soundTrack.time_base);
-            timeline.Deliver(resampler.Convert(*frame), at);
-            av_frame_unref(frame.get());
-        }
-    };
-
-    double told = 0;
-    if (progress) progress(told);
-    int read = 0;
-    while ((read = av_read_frame(input_.get(), packet.get())) >= 0) {
-        if (packet->stream_index == soundStream_) {
-            if (progress && packet->pts != AV_NOPTS_VALUE && durationSeconds_ > 0) {
-                const double done = std::clamp(
-                    (SecondsOf(packet->pts, soundTrack.time_base) - StartSeconds(soundTrack)) / durationSeconds_, 0.0, 1.0);
-                if (done - told >= ProgressStep) progress(told = done);
-            }
-            if (const int sent = avcodec_send_packet(decoder_.get(), packet.get()); sent != AVERROR_INVALIDDATA)
-                CheckFfmpeg(sent, DecodeFailure);
-            receiveFrames();
-        }
-        av_packet_unref(packet.get());
-    }
-    if (read != AVERROR_EOF) CheckFfmpeg(read, DecodeFailure);
-    CheckFfmpeg(avcodec_send_packet(decoder_.get(), nullptr), DecodeFailure);
-    receiveFrames();
-    if (!decodedAny) CheckFfmpeg(AVERROR_INVALIDDATA, DecodeFailure);
-    timeline.Deliver(resampler.Flush(), std::nullopt);
-    if (progress) progress(1);
+    Decode(SilenceAsSamples(samples), progress);
 }
 
 }  // namespace cuesmith

@@ -27,14 +27,19 @@ ActivitySeries DetectSpeech(FilmSound& sound, const ProgressSink& progress)
     {
         const std::jthread detecting([&] {
             try {
-                while (auto block = queue.Pop()) detector.Add(*block);
+                while (auto block = queue.Pop()) {
+                    detector.Add(block->Samples);
+                    detector.AddSilence(block->SilenceAfter);
+                }
             } catch (...) {
                 detectionFailure = std::current_exception();
                 queue.Abandon();
             }
         });
         const FinishedOnExit finished{queue};
-        sound.Decode([&](std::span<const std::int16_t> samples) { queue.Push(samples); }, progress);
+        sound.Decode({[&](std::span<const std::int16_t> samples) { queue.Push(samples); },
+                      [&](std::int64_t samples) { queue.PushSilence(samples); }},
+                     progress);
     }
     if (detectionFailure) std::rethrow_exception(detectionFailure);
     return detector.TakeSeries();

@@ -16,28 +16,35 @@ constexpr std::size_t MaximumBlocks = 8;
 void SampleQueue::Push(std::span<const std::int16_t> samples)
 {
     while (!samples.empty()) {
-        if (filling_.empty()) filling_.reserve(BlockSamples);
-        const std::size_t taken = std::min(BlockSamples - filling_.size(), samples.size());
-        filling_.insert(filling_.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(taken));
+        std::vector<std::int16_t>& filling = filling_.Samples;
+        if (filling.empty()) filling.reserve(BlockSamples);
+        const std::size_t taken = std::min(BlockSamples - filling.size(), samples.size());
+        filling.insert(filling.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(taken));
         samples = samples.subspan(taken);
-        if (filling_.size() == BlockSamples) Hand(std::exchange(filling_, {}));
+        if (filling.size() == BlockSamples) Hand(std::exchange(filling_, {}));
     }
+}
+
+void SampleQueue::PushSilence(std::int64_t samples)
+{
+    filling_.SilenceAfter += samples;
+    Hand(std::exchange(filling_, {}));
 }
 
 void SampleQueue::Finish()
 {
-    if (!filling_.empty()) Hand(std::exchange(filling_, {}));
+    if (!filling_.Samples.empty() || filling_.SilenceAfter > 0) Hand(std::exchange(filling_, {}));
     const std::lock_guard lock(mutex_);
     finished_ = true;
     changed_.notify_all();
 }
 
-std::optional<std::vector<std::int16_t>> SampleQueue::Pop()
+std::optional<SoundBlock> SampleQueue::Pop()
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !blocks_.empty() || finished_; });
     if (blocks_.empty()) return std::nullopt;
-    std::vector<std::int16_t> block = std::move(blocks_.front());
+    SoundBlock block = std::move(blocks_.front());
     blocks_.pop_front();
     changed_.notify_all();
     return block;
@@ -51,7 +58,7 @@ void SampleQueue::Abandon()
     changed_.notify_all();
 }
 
-void SampleQueue::Hand(std::vector<std::int16_t> block)
+void SampleQueue::Hand(SoundBlock block)
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return blocks_.size() < MaximumBlocks || abandoned_; });

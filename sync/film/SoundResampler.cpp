@@ -4,6 +4,8 @@
 #include "sync/film/SpeechSound.h"
 
 extern "C" {
+#include <libavutil/opt.h>
+#include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -11,12 +13,22 @@ namespace cuesmith {
 
 namespace {
 constexpr const char* DecodeFailure = "cannot be decoded";
+// Half of FFmpeg's default, which is a fifth of a sync's time: the detector hears only below
+// 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
+constexpr int FilterSize = 16;
 }
 
-std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame)
+std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame, int skip)
 {
     Prepare(frame);
-    return Run(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    if (skip == 0) return Run(const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    const int channels = frame.ch_layout.nb_channels;
+    const bool planar = av_sample_fmt_is_planar(format) != 0;
+    const int offset = skip * av_get_bytes_per_sample(format) * (planar ? 1 : channels);
+    std::vector<const std::uint8_t*> planes(static_cast<std::size_t>(planar ? channels : 1));
+    for (std::size_t i = 0; i < planes.size(); ++i) planes[i] = frame.extended_data[i] + offset;
+    return Run(planes.data(), frame.nb_samples - skip);
 }
 
 std::span<const std::int16_t> SoundResampler::Flush()
@@ -44,6 +56,7 @@ void SoundResampler::Prepare(const AVFrame& frame)
                                            static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
     ResamplerHolder resampler(made);
     CheckFfmpeg(result, DecodeFailure);
+    CheckFfmpeg(av_opt_set_int(resampler.get(), "filter_size", FilterSize, 0), DecodeFailure);
     CheckFfmpeg(swr_init(resampler.get()), DecodeFailure);
 
     av_channel_layout_uninit(inputLayout_.get());

@@ -31,8 +31,9 @@ private:
 // Turns decoded sound of any rate, layout and sample format into speech sound (SpeechSound.h).
 class SoundResampler {
 public:
-    // The samples of frame, valid until the next call.
-    std::span<const std::int16_t> Convert(const AVFrame& frame);
+    // The samples of frame, its first skip samples (fewer than it holds) left out; valid until the
+    // next call.
+    std::span<const std::int16_t> Convert(const AVFrame& frame, int skip = 0);
     // What the resampler still holds at the end of the sound.
     std::span<const std::int16_t> Flush();
 

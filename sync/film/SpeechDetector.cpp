@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace cuesmith {
 
@@ -19,6 +20,9 @@ constexpr std::size_t SamplesPerStep = SpeechSampleRate / StepsPerSecond;
 constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
 // WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
 constexpr std::size_t DecisionLagSteps = 2;
+// Silence at each end of a long silent run goes through the detector, so that its decisions (and
+// their lag) settle as over any silence: its speech hangover lasts less than this.
+constexpr std::int64_t SettlingSamples = SpeechSampleRate / 2;
 
 void CheckWebRtc(int result, const char* what)
 {
@@ -54,6 +58,24 @@ void SpeechDetector::Add(std::span<const std::int16_t> samples)
     partialStep_.assign(samples.begin(), samples.end());
 }
 
+void SpeechDetector::AddSilence(std::int64_t samples)
+{
+    static const std::vector<std::int16_t> zeros(SettlingSamples, 0);
+    const auto addZeros = [&](std::int64_t count) {
+        for (; count > 0; count -= SettlingSamples)
+            Add(std::span(zeros).first(static_cast<std::size_t>(std::min(count, SettlingSamples))));
+    };
+    constexpr auto Step = static_cast<std::int64_t>(SamplesPerStep);
+    const std::int64_t skipped = std::max<std::int64_t>(0, (samples - 2 * SettlingSamples) / Step);
+    if (skipped == 0) {
+        addZeros(samples);
+        return;
+    }
+    addZeros(SettlingSamples);
+    for (std::int64_t i = 0; i < skipped; ++i) Decide(false);
+    addZeros(samples - SettlingSamples - skipped * Step);
+}
+
 ActivitySeries SpeechDetector::TakeSeries()
 {
     return std::move(series_);
@@ -65,10 +87,15 @@ void SpeechDetector::DetectStep(const std::int16_t* step)
     frame.UpdateFrame(0, 0, step, SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
                       webrtc::AudioFrame::kVadUnknown, 1);
     CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
+    Decide(processing_->voice_detection()->stream_has_voice());
+}
+
+void SpeechDetector::Decide(bool speech)
+{
     if (lagStepsLeft_ > 0)
         --lagStepsLeft_;
     else
-        series_.Append(processing_->voice_detection()->stream_has_voice());
+        series_.Append(speech);
 }
 
 }  // namespace cuesmith

@@ -24,11 +24,15 @@ public:
 
     // Samples in chunks of any length; a chunk's end need not fall on a step's.
     void Add(std::span<const std::int16_t> samples);
+    // A run of that many silent samples, as if added as zeros: a long run's steps are no-speech
+    // without running the detector over each.
+    void AddSilence(std::int64_t samples);
     // The series so far; a last step shorter than 10 ms is left out.
     ActivitySeries TakeSeries();
 
 private:
     void DetectStep(const std::int16_t* step);
+    void Decide(bool speech);
 
     std::unique_ptr<webrtc::AudioProcessing> processing_;
     std::vector<std::int16_t> partialStep_;

@@ -12,4 +12,17 @@ inline constexpr int SpeechSampleRate = 16000;
 // Receives such sound in chunks of any length, from the film's start on.
 using SampleSink = std::function<void(std::span<const std::int16_t>)>;
 
+// Receives a run of that many silent samples, in the sound's order: gaps in a film's sound are told,
+// not filled, so that a long gap costs neither memory nor detection.
+using SilenceSink = std::function<void(std::int64_t)>;
+
+// The film's sound in order: sampled chunks and silent runs.
+struct SoundSink {
+    SampleSink Samples;
+    SilenceSink Silence;
+};
+
+// A sink that hands silent runs to samples as zeros, in chunks of a second at most.
+SoundSink SilenceAsSamples(SampleSink samples);
+
 }  // namespace cuesmith

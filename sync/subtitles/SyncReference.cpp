@@ -1,9 +1,11 @@
 #include "sync/subtitles/SyncReference.h"
 
+#include "conversion/numbers/DecimalText.h"
 #include "conversion/rewrite/Utf16Text.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/film/FilmSpeech.h"
 #include "sync/Spans.h"
+#include "sync/subtitles/FilmHeaderRate.h"
 #include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
 
@@ -11,6 +13,7 @@
 #include <cctype>
 #include <fstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cuesmith {
@@ -46,11 +49,13 @@ ReferenceKind KindOf(const std::string& path)
 }  // namespace
 
 SyncReference ReadSyncReference(const std::string& path, const std::optional<FrameRate>& fps, FrameConverter& converter,
-                                const ProgressSink& progress)
+                                const ProgressSink& progress, std::optional<int> audioTrack)
 {
-    switch (KindOf(path)) {
+    const ReferenceKind kind = KindOf(path);
+    if (audioTrack && kind != ReferenceKind::Film) throw ESyncError("is a subtitle file: it has no sound track to pick");
+    switch (kind) {
     case ReferenceKind::SubRip:
-        return {TimeSeries(ReadSubRipTimes(path)), std::nullopt};
+        return {TimeSeries(ReadSubRipTimes(path)), std::nullopt, {}};
     case ReferenceKind::MicroDvd: {
         const CueList list = converter.ReadCues(InputFile{path});
         const std::optional<FrameRate> rate = list.Header ? std::optional(list.Header->Rate) : fps;
@@ -60,18 +65,22 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
         const double frameSeconds = static_cast<double>(rate->Denominator) / static_cast<double>(rate->Numerator);
         for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
         if (spans.empty()) throw ESyncError("has no subtitle line to align with");
-        return {TimeSeries(spans), rate};
+        return {TimeSeries(spans), rate, {}};
     }
     case ReferenceKind::Film:
         break;
     }
-    FilmSound sound(path);
+    FilmSound sound(path, audioTrack);
     std::optional<FrameRate> rate;
-    if (const auto video = sound.VideoFrameRate(); video && video->Numerator > 0 && video->Denominator > 0) {
-        const Fraction reduced = video->Reduced();
-        rate = FrameRate{static_cast<std::uint64_t>(reduced.Numerator), static_cast<std::uint64_t>(reduced.Denominator)};
+    std::vector<std::string> warnings;
+    if (const auto video = sound.VideoFrameRate()) {
+        rate = FilmHeaderRate(*video);
+        if (sound.HasVariableFrameRate()) {
+            warnings.push_back("its frames come at a variable rate; the subtitles follow their average, " +
+                               FloatToStr(rate->Value(), '.') + " a second");
+        }
     }
-    return {DetectSpeech(sound, progress), rate};
+    return {DetectSpeech(sound, progress), rate, std::move(warnings)};
 }
 
 }  // namespace cuesmith

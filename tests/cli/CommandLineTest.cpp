@@ -196,6 +196,19 @@ TEST(CommandLine, SyncTakesThePlaceOfShift)
     }
 }
 
+TEST(CommandLine, AudioTrackPicksTheSoundTrackOfTheFilm)
+{
+    for (const Arguments& arguments : {Arguments{"--sync-to", "film.mkv", "--audio-track", "2", "in.sub", "out.sub"},
+                                       Arguments{"--audio=2", "--sync-to=film.mkv", "in.sub", "out.sub"}}) {
+        SCOPED_TRACE(Joined(arguments));
+        const CommandLine line = ParseCommandLine(arguments);
+        EXPECT_EQ(line.SyncTo, "film.mkv");
+        EXPECT_EQ(line.AudioTrack, 2);
+        EXPECT_EQ(line.Inputs, Arguments({"in.sub"}));
+    }
+    EXPECT_FALSE(ParseCommandLine({"--sync-to", "film.mkv", "in.sub", "out.sub"}).AudioTrack);
+}
+
 TEST(CommandLine, HelpAndVersionWinOverTheRest)
 {
     EXPECT_EQ(ParseCommandLine({"-h"}).Request, Task::ShowHelp);
@@ -231,6 +244,19 @@ TEST(CommandLine, UsageErrors)
         {{"--sync-to", "film.mkv", "--from", "10", "in", "out"}, "--sync-to re-times the whole file: it takes no --from or --until"},
         {{"--sync-to", "film.mkv", "25", "in", "out"}, "too many files: use -d FOLDER to convert several"},
         {{"--sync-to", "a.mkv", "--sync-to", "b.mkv", "in", "out"}, "option --sync-to given twice"},
+        {{"--sync-to", "a.mkv", "--audio-track=x", "in", "out"}, "--audio-track: 'x' is not a track number (1 for the first)"},
+        {{"--sync-to", "a.mkv", "--audio-track=0", "in", "out"}, "--audio-track: '0' is not a track number (1 for the first)"},
+        {{"--sync-to", "a.mkv", "--audio-track", "-1", "in", "out"}, "--audio-track: '-1' is not a track number (1 for the first)"},
+        {{"--sync-to", "a.mkv", "--audio-track=+2", "in", "out"}, "--audio-track: '+2' is not a track number (1 for the first)"},
+        {{"--sync-to", "a.mkv", "--audio-track=99999999999", "in", "out"},
+         "--audio-track: '99999999999' is not a track number (1 for the first)"},
+        {{"--sync-to", "a.mkv", "--audio-track=1", "--audio-track=2", "in", "out"}, "option --audio-track given twice"},
+        {{"--audio-track=2", "25", "in", "out"}, "--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM"},
+        {{"--rates", "25", "24", "--audio-track=2", "in", "out"},
+         "--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM"},
+        {{"--rate-percent", "25", "24", "--audio-track=2"}, "--rate-percent IN OUT takes no other arguments"},
+        {{"--sync-to", "a.mkv", "--audio-track=2", "--from", "10", "in", "out"},
+         "--sync-to re-times the whole file: it takes no --from or --until"},
         {{"25", "-d", "x", "--target-directory=y", "a.sub"}, "option --target-directory given twice"},
         {{"25", "-dx", "-fdy", "a.sub"}, "option -d given twice"},
         {{"25", "in.sub", "-fd"}, "option -d needs a FOLDER"},

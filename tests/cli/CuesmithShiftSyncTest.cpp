@@ -90,6 +90,9 @@ TEST_F(CuesmithShift, SyncToAFilmFindsTheShiftAndTheRate)
         ASSERT_EQ(result.ExitStatus, 0) << result.Err;
         EXPECT_NE(result.Err.find("cuesmith-shift: in.sub: "), std::string::npos) << result.Err;
         EXPECT_NE(result.Err.find(c.found + ", score "), std::string::npos) << result.Err;
+        // The score, the next best and how sure the match is, in one line: "score 0.86 (next 0.20), confidence 7.1".
+        EXPECT_TRUE(std::regex_search(result.Err, std::regex(", score 0\\.[0-9]{2} \\(next 0\\.[0-9]{2}\\), confidence [0-9]+\\.[0-9]\n")))
+            << result.Err;
         const std::string output = Read("out.sub");
         EXPECT_EQ(output.substr(0, c.header.size()), c.header);
         ExpectMapped(c.subtitles, output, c.subtitleRate, c.shiftSeconds, c.filmRate);
@@ -100,6 +103,82 @@ TEST_F(CuesmithShift, SyncToAFilmFindsTheShiftAndTheRate)
         };
         EXPECT_EQ(body(output), body(c.subtitles));
     }
+}
+
+TEST_F(CuesmithShift, SyncToFilmsOfOtherClocksAndTracks)
+{
+    struct Case {
+        std::string film;
+        Arguments options;
+        double filmRate;
+        double subtitleRate;
+        double shiftSeconds;  // of the speech as the film has it
+        std::string subtitles;
+        std::string header;  // of the output
+        std::string found;   // of the report's "rate ... -> ..."
+    };
+    const Case cases[] = {
+        // MPEG-TS: a 90 kHz clock, and both streams starting 1.5 s into it.
+        {"film-25.ts", {}, 25, 25, 1.54, SubtitlesAt(25, "25", 1.54), "{1}{1}25\r\n", "rate 25 -> 25"},
+        // An MP4 whose video counts time at 90 kHz, for subtitles timed for 23.976 (which is 24000/1001
+        // within a frame over the film, so the ratio found may be either).
+        {"film-ntsc-90k.mp4", {}, Ntsc, 23.976, -0.8, SubtitlesAt(Ntsc, "23.976", -0.8), "{1}{1}23.976023976024\r\n",
+         " -> 24000/1001"},
+        // The sound starts 2 s after the picture: the speech is heard 2 s later in the film.
+        {"film-25-late-sound.mkv", {}, 25, 25, 1.54 - 2, SubtitlesAt(25, "25", 1.54), "{1}{1}25\r\n", "rate 25 -> 25"},
+        // The speech is the second sound track; the default one is a commentary.
+        {"film-25-tracks.mkv", {"--audio-track=2"}, 25, 25, 1.54, SubtitlesAt(25, "25", 1.54), "{1}{1}25\r\n",
+         "rate 25 -> 25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.film);
+        Write("in.sub", c.subtitles);
+        Arguments arguments = {"--sync-to", SyncMedia(c.film).string(), "-f", "in.sub", "out.sub"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ProgramResult result = Run(arguments);
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_EQ(result.Err.rfind("cuesmith-shift: in.sub: ", 0), 0u) << result.Err;
+        EXPECT_NE(result.Err.find(c.found + ", score "), std::string::npos) << result.Err;
+        const std::string output = Read("out.sub");
+        EXPECT_EQ(output.substr(0, c.header.size()), c.header);
+        ExpectMapped(c.subtitles, output, c.subtitleRate, c.shiftSeconds, c.filmRate);
+    }
+}
+
+TEST_F(CuesmithShift, SyncToAFilmOfVariableRateFollowsItsAverageAndSaysSo)
+{
+    const std::string input = SubtitlesAt(25, "25", 1.54);
+    Write("in.sub", input);
+    const std::string film = SyncMedia("film-variable.mp4").string();
+    const ProgramResult result = Run({"--sync-to", film, "-f", "in.sub", "out.sub"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    const std::string warning =
+        "cuesmith-shift: " + film + ": its frames come at a variable rate; the subtitles follow their average, ";
+    ASSERT_EQ(result.Err.rfind(warning, 0), 0u) << result.Err;
+    const std::size_t at = warning.size();
+    const std::string averageText = result.Err.substr(at, result.Err.find(' ', at) - at);
+    const double average = std::stod(averageText);
+    // 25 frames a second for 16 s, then 50; the output's header line states the same rate.
+    EXPECT_GT(average, 40);
+    EXPECT_LT(average, 50);
+    const std::string output = Read("out.sub");
+    EXPECT_EQ(output.rfind("{1}{1}" + averageText + "\r\n", 0), 0u) << output;
+    ExpectMapped(input, output, 25, 1.54, average);
+}
+
+TEST_F(CuesmithShift, SyncToTheDefaultTrackOfCommentaryIsRefused)
+{
+    Write("in.sub", SubtitlesAt(25, "25", 1.54));
+    const std::string film = SyncMedia("film-25-tracks.mkv").string();
+    ProgramResult result = Run({"--sync-to", film, "in.sub", "out.sub"});
+    EXPECT_EQ(result.ExitStatus, 1) << result.Err;
+    EXPECT_EQ(result.Err.rfind("cuesmith-shift: in.sub: no confident match with " + film, 0), 0u) << result.Err;
+    EXPECT_FALSE(Exists("out.sub"));
+
+    result = Run({"--sync-to", film, "--audio-track=3", "in.sub", "out.sub"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "cuesmith-shift: " + film + ": has no sound track 3; it has 2\n");
+    EXPECT_FALSE(Exists("out.sub"));
 }
 
 TEST_F(CuesmithShift, SyncToRefusesWhatItIsNotSureOf)
@@ -192,6 +271,9 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
     const std::string notMedia = SyncMedia("not-media.mkv").string();
     const std::string noSound = SyncMedia("no-sound.mkv").string();
     const std::string soundOnly = SyncMedia("sound-only.flac").string();
+    const std::string absurdRate = SyncMedia("absurd-rate.wav").string();
+    const std::string longHeader = SyncMedia("long-header.mkv").string();
+    const std::string damaged = SyncMedia("ac3-damaged.mkv").string();
     const struct {
         Arguments arguments;
         std::string err;
@@ -204,6 +286,15 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
              " a frame rate: give --fps RATE\n"},
         {{"--sync-to", soundOnly, "empty.sub", "out.sub"}, "cuesmith-shift: empty.sub: has no subtitle lines to align; nothing written\n"},
         {{"--sync-to", "empty.sub", "in.sub", "out.sub"}, "cuesmith-shift: empty.sub: has no subtitle line to align with\n"},
+        {{"--sync-to", "empty.sub", "in.sub", "out.sub", "--audio-track=2"},
+         "cuesmith-shift: empty.sub: is a subtitle file: it has no sound track to pick\n"},
+        // Files that no film is, refused before their sound is decoded, and damaged sound.
+        {{"--sync-to", absurdRate, "in.sub", "out.sub"},
+         "cuesmith-shift: " + absurdRate + ": cannot be opened: sound track 1 has 957123457 samples a second; the most is 768000\n"},
+        {{"--sync-to", longHeader, "in.sub", "out.sub"},
+         "cuesmith-shift: " + longHeader +
+             ": cannot be opened: it declares a length of 111:06:40; the longest film allowed is 12 hours\n"},
+        {{"--sync-to", damaged, "in.sub", "out.sub"}, "cuesmith-shift: " + damaged + ": cannot be decoded: frame sync error\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments[1] + " " + c.arguments[2]);
@@ -212,6 +303,18 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
         EXPECT_EQ(result.Err.substr(0, c.err.size()), c.err);
         EXPECT_FALSE(Exists("out.sub"));
     }
+}
+
+// Its container declares the length that its sound's timestamps jump to: refused on opening.
+TEST_F(CuesmithShift, SyncToRefusesAFilmWhoseSoundJumpsPastTwelveHours)
+{
+    Write("in.sub", SubtitlesAt(25, "25", 1.54));
+    const std::string film = SyncMedia("jump-100-hours.mkv").string();
+    const ProgramResult result = Run({"--sync-to", film, "in.sub", "out.sub"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err.rfind("cuesmith-shift: " + film + ": cannot be opened: it declares a length of 100:00:04; the longest film allowed is 12 hours", 0), 0u)
+        << result.Err;
+    EXPECT_FALSE(Exists("out.sub"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::string Describe(const Alignment& alignment)
     std::ostringstream text;
     for (const RatioMatch& match : alignment.Matches)
         text << match.Ratio.Numerator << "/" << match.Ratio.Denominator << ": " << match.OffsetSeconds() << " s, "
-             << match.Score << " (next " << match.NextBestScore << ")\n";
+             << match.Score << " (next " << match.NextBestScore << "), confidence " << match.Confidence << "\n";
     return text.str();
 }
 

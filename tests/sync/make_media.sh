@@ -89,7 +89,45 @@ ffmpeg -nostdin -loglevel error -i speech.wav -c:a flac sound-only.flac
 ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=25" -t 5 -c:v libx264 no-sound.mkv
 echo "This is a subtitle file, not a film." >not-media.mkv
 
+
+# Damaged timelines: a film whose sound jumps 100 hours ahead after 2 s (its timestamps rewritten,
+# in Matroska's milliseconds), which must be refused at once rather than decoded as 100 hours.
+ffmpeg -nostdin -loglevel error -i speech.wav -t 4 -c:a aac -ar 48000 -ac 2 -b:a 64k short.mkv
+ffmpeg -nostdin -loglevel error -i short.mkv -c copy -bsf:a "setts=ts=TS+if(gte(TS\,2000)\,360000000\,0)" jump-100-hours.mkv
+rm -f short.mkv
+
 rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
+# Containers as films come in, each remuxed from the films above (ffmpeg -c copy): an MPEG-TS
+# recording (90 kHz clock), an MP4 whose video time scale is 90 kHz (its average rate is then
+# 49005000/2043917), an MKV whose sound starts 2 s after its picture, and one with two sound tracks:
+# a default commentary without speech (eng) and the speech (pol). Then files that no film is: WAV
+# sound declaring 957123457 samples a second in 110 bytes, an MKV declaring a length of 111:06:40,
+# and AC-3 whose first packet holds 100 bytes of damage after its frame. Last, a film whose frames
+# come at a variable rate, 25 a second for 16 s and 50 after, in MP4 (which states their average).
+remux() { ffmpeg -nostdin -loglevel error "$@"; }
+remux -i film-25.mkv -c copy -f mpegts film-25.ts
+remux -i film-ntsc.mp4 -c copy -video_track_timescale 90000 film-ntsc-90k.mp4
+remux -i film-25.mkv -itsoffset 2 -i film-25.mkv -map 0:v -map 1:a -c copy film-25-late-sound.mkv
+remux -i film-25.mkv -i no-speech.mkv -map 0:v -map 1:a -map 0:a -c copy \
+  -metadata:s:a:0 language=eng -metadata:s:a:0 title=Commentary -metadata:s:a:1 language=pol \
+  -disposition:a:0 default -disposition:a:1 0 film-25-tracks.mkv
+{
+  printf 'RIFF\x66\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x81\x8b\x0c\x39\x02\x17\x19\x72\x02\x00\x10\x00'
+  printf 'data\x42\x00\x00\x00'
+  printf '\x01\x02%.0s' {1..33}
+} >absurd-rate.wav
+remux -i film-25.mkv -t 3 -c copy long-header.mkv
+# The segment's Duration element (0x4489, an 8-byte float of milliseconds) made 4e8.
+duration_at=$(LC_ALL=C grep -obUaP '\x44\x89\x88' long-header.mkv | head -1 | cut -d: -f1)
+printf '\x41\xb7\xd7\x84\x00\x00\x00\x00' | dd of=long-header.mkv bs=1 seek=$((duration_at + 3)) conv=notrunc status=none
+# The film's AC-3 frames are 384 bytes (96 kb/s at 48 kHz).
+remux -i film-ntsc.mp4 -map 0:a -c copy -t 3 -f ac3 sound.ac3
+{ head -c 384 sound.ac3; printf 'x%.0s' {1..100}; tail -c +385 sound.ac3; } >damaged.ac3
+remux -i damaged.ac3 -c copy ac3-damaged.mkv
+rm -f sound.ac3 damaged.ac3
+ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=50" -i film-25.mkv -map 0:v -map 1:a -shortest \
+  -vf "setpts='if(lt(N,400),2*N,N+400)/(50*TB)'" -fps_mode vfr -c:v libx264 -g 250 -c:a copy film-variable.mp4
+
 cd - >/dev/null
 mv "$work" "$out"
 trap - EXIT

@@ -14,7 +14,7 @@ constexpr FrameRate Pal{25, 1};
 
 SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input)
 {
-    return SyncProgramFinding{offset, ratio, film, input, Pal, 0.88, 0.1, true};
+    return SyncProgramFinding{offset, ratio, film, input, Pal, 0.88, 0.1, 7.14, true, {}};
 }
 
 TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
@@ -38,24 +38,32 @@ TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
          "The subtitles start in time and were made for 23.976 frames a second; the film runs at 29.97."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SyncFindingText(c.finding, '.'), c.said + "\r\nMatch score 0.88 (the next best offset scores 0.10).");
+        EXPECT_EQ(SyncFindingText(c.finding, "film.mkv", '.'), c.said + "\r\nConfidence 7.1 (score 0.88 against 0.10 at the next best offset).");
     }
 }
 
 TEST(SyncAnswerText, NumbersTakeTheDecimalSeparatorOfTheUser)
 {
-    EXPECT_EQ(SyncFindingText(Found({-60000, 1001}, {960, 1001}, Ntsc, Pal), ','),
+    EXPECT_EQ(SyncFindingText(Found({-60000, 1001}, {960, 1001}, Ntsc, Pal), "film.mkv", ','),
               "The subtitles are 2,50 s late (60 frames) and were made for 25 frames a second; the film runs at 23,976.\r\n"
-              "Match score 0,88 (the next best offset scores 0,10).");
+              "Confidence 7,1 (score 0,88 against 0,10 at the next best offset).");
+}
+
+TEST(SyncAnswerText, TheFilmsWarningsFollowItsName)
+{
+    SyncProgramFinding finding = Found({-50, 1}, {1, 1}, Pal, Pal);
+    finding.Warnings = {"its frames come at a variable rate", "another warning"};
+    EXPECT_TRUE(SyncFindingText(finding, "film.mkv", '.')
+                    .endsWith("next best offset).\r\nfilm.mkv: its frames come at a variable rate\r\nfilm.mkv: another warning"));
 }
 
 TEST(SyncAnswerText, ARefusalAndAFailureSayThatNothingWasWritten)
 {
     SyncProgramFinding unsure = Found({-885, 1}, {1, 1}, Pal, Pal);
-    unsure.Score = 0.183;
+    unsure.Confidence = 0.52;
     unsure.Confident = false;
     EXPECT_EQ(SyncRefusalText(unsure, "film.mkv", ','),
-              "No confident match was found between the subtitles and film.mkv (score 0,18).\r\nNothing was written.");
+              "No confident match was found between the subtitles and film.mkv (confidence 0,5).\r\nNothing was written.");
     EXPECT_EQ(SyncFailureText("film.mkv", "cannot be opened: Invalid data found when processing input"),
               "film.mkv cannot be opened: Invalid data found when processing input.\r\nNothing was written.");
     EXPECT_EQ(SyncFailureText("film.mkv", "has no sound track."), "film.mkv has no sound track.\r\nNothing was written.")
@@ -74,7 +82,7 @@ TEST(SyncAnswerText, RatesAsPeopleSayThem)
 TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
 {
     const auto found = ReadSyncAnswerLine("found offset=-60000/1001 ratio=960/1001 film-rate=24000/1001 input-rate=25/1 "
-                                          "header-rate=none score=0.88 next=0.10 confident=yes");
+                                          "header-rate=none score=0.88 next=0.10 confidence=7.1 confident=yes");
     ASSERT_TRUE(found && std::holds_alternative<SyncProgramFinding>(*found));
     const SyncProgramFinding& finding = std::get<SyncProgramFinding>(*found);
     EXPECT_EQ(finding.Offset, (Fraction{-60000, 1001}));
@@ -84,7 +92,12 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
     EXPECT_FALSE(finding.HeaderRate);
     EXPECT_DOUBLE_EQ(finding.Score, 0.88);
     EXPECT_DOUBLE_EQ(finding.NextBestScore, 0.1);
+    EXPECT_DOUBLE_EQ(finding.Confidence, 7.1);
     EXPECT_TRUE(finding.Confident);
+
+    const auto warning = ReadSyncAnswerLine("warning its frames come at a variable rate");
+    ASSERT_TRUE(warning && std::holds_alternative<SyncWarning>(*warning));
+    EXPECT_EQ(std::get<SyncWarning>(*warning).Text, "its frames come at a variable rate");
 
     const auto progress = ReadSyncAnswerLine("progress 0.42");
     ASSERT_TRUE(progress && std::holds_alternative<SyncProgress>(*progress));
@@ -99,9 +112,9 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
 TEST(SyncAnswerLines, ALineThatIsNoneOfThemIsNoAnswer)
 {
     for (const QByteArray& line : {QByteArray("progress 1.5"), QByteArray("progress x"), QByteArray("hello"), QByteArray("failed disk full"),
-                                  QByteArray("found offset=1/0 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes"),
-                                  QByteArray("found offset=1/1 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0"),
-                                  QByteArray("found offset=1/1 ratio=0/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes")}) {
+                                  QByteArray("found offset=1/0 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confidence=9 confident=yes"),
+                                  QByteArray("found offset=1/1 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes"),
+                                  QByteArray("found offset=1/1 ratio=0/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confidence=9 confident=yes")}) {
         EXPECT_FALSE(ReadSyncAnswerLine(line)) << line.toStdString();
     }
 }

@@ -198,7 +198,7 @@ TEST_F(SyncToFilm, ShiftedAndRateScaledOutputsAreTheCommandLinesToTheByte)
 
         ASSERT_EQ(boxes.Boxes().size(), before + 2) << Texts().join(" | ").toStdString();
         const auto& question = boxes.Boxes()[before];
-        EXPECT_TRUE(question.Text.startsWith(c.said + "\r\nMatch score 0.")) << question.Text.toStdString();
+        EXPECT_TRUE(question.Text.startsWith(c.said + "\r\nConfidence ")) << question.Text.toStdString();
         EXPECT_TRUE(question.Text.endsWith(").\r\n\r\nMake the output with this?")) << question.Text.toStdString();
         EXPECT_EQ(question.Caption, "Sync to film");
         EXPECT_EQ(question.Flags, MB_YESNO | MB_ICONQUESTION);
@@ -245,7 +245,7 @@ TEST_F(SyncToFilm, AFilmThatDoesNotFollowTheSubtitlesOrCannotBeReadIsReported)
         QString film;
         QString starts;
     } cases[] = {
-        {"no-speech.mkv", "No confident match was found between the subtitles and no-speech.mkv (score 0."},
+        {"no-speech.mkv", "No confident match was found between the subtitles and no-speech.mkv (confidence "},
         {"not-media.mkv", "not-media.mkv cannot be opened: "},
     };
     for (const auto& c : cases) {

@@ -59,6 +59,21 @@ TEST(OverlapCorrelator, KeepsCountsOfAFilmsLengthExact)
     EXPECT_EQ(correlator.Overlap(-400'000), 600'000);
 }
 
+TEST(OverlapCorrelator, KeepsCountsOfTheLongestFilmExact)
+{
+    // Twelve hours of steps all on against as long cues: counts of millions, where single precision
+    // rounds to the wrong count.
+    constexpr std::int64_t steps = 12LL * 3600 * 100;
+    ActivitySeries reference(steps);
+    reference.TurnOn(0, reference.Size());
+    ActivitySeries other(steps);
+    other.TurnOn(1, other.Size());
+    OverlapCorrelator correlator(reference, other.Size());
+    correlator.Correlate(other);
+    for (const std::int64_t lag : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, steps / 3, -steps / 2, steps - 1})
+        EXPECT_EQ(correlator.Overlap(lag), lag >= 0 ? steps - lag - 1 : steps + lag) << "lag " << lag;
+}
+
 TEST(OverlapCorrelator, RefusesASeriesLongerThanItWasMadeFor)
 {
     OverlapCorrelator correlator(RandomRuns(100, 4), 50);

@@ -1,5 +1,6 @@
-// Reading films' sound with FFmpeg: the frame rate the container states, the sound decoded at
-// 16 kHz from the film's start, and the failures the command line reports after the file name.
+// Reading films' sound with FFmpeg: the frame rate the container and codec give, the sound decoded
+// at 16 kHz from the film's start (its picture's), its sound tracks, and the failures the command
+// line reports after the file name.
 #include "tests/sync/SyncMedia.h"
 
 #include "sync/film/FilmSound.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -48,7 +51,63 @@ INSTANTIATE_TEST_SUITE_P(Containers, FilmSoundOf,
                                          ContainerCase{"film-ntsc.mp4", Fraction{24000, 1001}},
                                          ContainerCase{"film-25.avi", Fraction{25, 1}},
                                          ContainerCase{"film-ntsc.webm", Fraction{24000, 1001}},
+                                         // A 90 kHz clock, of the transport stream or of the MP4's video.
+                                         ContainerCase{"film-25.ts", Fraction{25, 1}},
+                                         ContainerCase{"film-ntsc-90k.mp4", Fraction{24000, 1001}},
                                          ContainerCase{"sound-only.flac", std::nullopt}));
+
+TEST(FilmSoundRate, OfFramesAtAVariableRateIsTheirAverage)
+{
+    const FilmSound variable(SyncMedia("film-variable.mp4"));
+    EXPECT_TRUE(variable.HasVariableFrameRate());
+    ASSERT_TRUE(variable.VideoFrameRate());
+    // 25 a second for 16 s, then 50.
+    EXPECT_GT(variable.VideoFrameRate()->Value(), 40);
+    EXPECT_LT(variable.VideoFrameRate()->Value(), 50);
+    EXPECT_FALSE(FilmSound(SyncMedia("film-ntsc-90k.mp4")).HasVariableFrameRate());
+}
+
+// The seconds of sound before the first 10 ms in which it is not silent.
+double SilentStart(FilmSound& sound)
+{
+    std::vector<std::int16_t> samples;
+    sound.Decode([&](std::span<const std::int16_t> chunk) { samples.insert(samples.end(), chunk.begin(), chunk.end()); }, {});
+    const auto loud = std::find_if(samples.begin(), samples.end(), [](std::int16_t sample) { return std::abs(sample) > 100; });
+    return static_cast<double>(loud - samples.begin()) / SpeechSampleRate;
+}
+
+TEST(FilmSoundOrigin, IsThePicturesStart)
+{
+    // The sound starts 2 s after the picture, as the container says: it is heard 2 s into the film.
+    FilmSound late(SyncMedia("film-25-late-sound.mkv"));
+    FilmSound original(SyncMedia("film-25.mkv"));
+    EXPECT_NEAR(SilentStart(late) - SilentStart(original), 2.0, 0.03);
+}
+
+TEST(FilmSoundTracks, AreListedInTheFilmsOrderAndPicked)
+{
+    const FilmSound byDefault(SyncMedia("film-25-tracks.mkv"));
+    ASSERT_EQ(byDefault.SoundTracks().size(), 2u);
+    const SoundTrack& commentary = byDefault.SoundTracks()[0];
+    const SoundTrack& speech = byDefault.SoundTracks()[1];
+    EXPECT_EQ(commentary.Number, 1);
+    EXPECT_EQ(commentary.Language, "eng");
+    EXPECT_EQ(commentary.Title, "Commentary");
+    EXPECT_TRUE(commentary.IsDefault);
+    EXPECT_EQ(speech.Number, 2);
+    EXPECT_EQ(speech.Language, "pol");
+    EXPECT_EQ(speech.Title, "");
+    EXPECT_FALSE(speech.IsDefault);
+    EXPECT_EQ(byDefault.Track().Number, 1);
+
+    const FilmSound second(SyncMedia("film-25-tracks.mkv"), 2);
+    EXPECT_EQ(second.Track().Number, 2);
+    EXPECT_EQ(TrackName(second.Track()), "track 2 (pol)");
+    // A film of one track; MP4 says "und" where no language is given.
+    const FilmSound single(SyncMedia("film-ntsc-90k.mp4"));
+    ASSERT_EQ(single.SoundTracks().size(), 1u);
+    EXPECT_EQ(TrackName(single.Track()), "track 1");
+}
 
 TEST(FilmSoundProgress, RisesFromZeroToOneInSmallSteps)
 {
@@ -62,10 +121,10 @@ TEST(FilmSoundProgress, RisesFromZeroToOneInSmallSteps)
     for (std::size_t i = 1; i < told.size(); ++i) EXPECT_LT(told[i] - told[i - 1], 0.05) << "at report " << i;
 }
 
-std::string FailureOf(const std::filesystem::path& film)
+std::string FailureOf(const std::filesystem::path& film, std::optional<int> track = {})
 {
     try {
-        FilmSound sound(film);
+        FilmSound sound(film, track);
         sound.Decode([](std::span<const std::int16_t>) {}, {});
     } catch (const EFilmError& failure) {
         return failure.what();
@@ -78,6 +137,19 @@ TEST(FilmSoundFailure, NamesWhatIsWrongWithTheFile)
     EXPECT_EQ(FailureOf(SyncMedia("not-media.mkv")), "cannot be opened: Invalid data found when processing input");
     EXPECT_EQ(FailureOf(SyncMedia("missing.mkv")), "cannot be opened: No such file or directory");
     EXPECT_EQ(FailureOf(SyncMedia("no-sound.mkv")), "has no sound track");
+    EXPECT_EQ(FailureOf(SyncMedia("no-sound.mkv"), 1), "has no sound track");
+    EXPECT_EQ(FailureOf(SyncMedia("film-25-tracks.mkv"), 3), "has no sound track 3; it has 2");
+    EXPECT_EQ(FailureOf(SyncMedia("film-25.mkv"), 0), "has no sound track 0; it has 1");
+    // FFmpeg's own text for a code of its AC-3 decoder's that av_strerror does not know.
+    EXPECT_EQ(FailureOf(SyncMedia("ac3-damaged.mkv")), "cannot be decoded: frame sync error");
+}
+
+TEST(FilmSoundFailure, RefusesWhatNoFilmIsBeforeDecodingIt)
+{
+    EXPECT_EQ(FailureOf(SyncMedia("absurd-rate.wav")),
+              "cannot be opened: sound track 1 has 957123457 samples a second; the most is 768000");
+    EXPECT_EQ(FailureOf(SyncMedia("long-header.mkv")),
+              "cannot be opened: it declares a length of 111:06:40; the longest film allowed is 12 hours");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEST(SampleQueue, HandsOnEverySampleInOrderWhateverTheChunks)
     SampleQueue queue;
     std::vector<std::int16_t> received;
     std::thread taking([&] {
-        while (auto block = queue.Pop()) received.insert(received.end(), block->begin(), block->end());
+        while (auto block = queue.Pop()) received.insert(received.end(), block->Samples.begin(), block->Samples.end());
     });
     for (std::span<const std::int16_t> rest(sound); !rest.empty();) {
         const auto chunk = rest.first(std::min<std::size_t>(rest.size(), 1 + rest.size() % 7919));

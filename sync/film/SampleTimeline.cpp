@@ -1,0 +1,106 @@
+#include "sync/film/SampleTimeline.h"
+
+#include "sync/SyncErrors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace cuesmith {
+
+namespace {
+
+// Timestamps that stray from the samples counted so far by less than this are taken as jitter;
+// larger gaps are filled with silence so that speech stays at its time.
+constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
+
+[[noreturn]] void ThrowTooLong()
+{
+    throw EFilmError("is longer than " + std::to_string(LongestFilmHours) + " hours, the longest film a sync reads");
+}
+
+void CheckReach(std::int64_t end)
+{
+    if (end > LongestFilmSamples) ThrowTooLong();
+}
+
+}  // namespace
+
+void CheckFilmLength(double seconds)
+{
+    if (seconds > static_cast<double>(LongestFilmSamples) / SpeechSampleRate) ThrowTooLong();
+}
+
+SampleTimeline::SampleTimeline(const SoundSink& sink, double originSeconds, SampleWindow window)
+    : sink_(sink), originSeconds_(originSeconds), window_(window)
+{
+    if (window_.From == 0) position_ = 0;
+}
+
+std::int64_t SampleTimeline::PositionOf(double seconds) const
+{
+    // Clamped so that absurd timestamps stay absurd without overflowing the counting.
+    constexpr auto Far = static_cast<double>(2 * LongestFilmSamples);
+    return std::llround(std::clamp((seconds - originSeconds_) * SpeechSampleRate, -Far, Far));
+}
+
+void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds)
+{
+    delivered_ = true;
+    if (frameSeconds) {
+        const std::int64_t due = PositionOf(*frameSeconds);
+        if (!position_) position_ = due;
+        if (due - *position_ > TimelineSlackSamples) Silence(due - *position_);
+        // Sound before the film's start, or sound that overlaps itself, is not heard twice.
+        if (*position_ - due > TimelineSlackSamples) {
+            const auto excess = std::min<std::int64_t>(*position_ - due, static_cast<std::int64_t>(samples.size()));
+            samples = samples.subspan(static_cast<std::size_t>(excess));
+        }
+    } else if (!position_) {
+        return;
+    }
+    Hand(samples);
+}
+
+void SampleTimeline::StartAt(std::int64_t position)
+{
+    if (!delivered_) position_ = position;
+}
+
+std::int64_t SampleTimeline::FirstPlace(double frameSeconds) const
+{
+    // Within the slack the sound starts at the film's start; beyond it, silence comes first or
+    // the sound before the start is left out.
+    const std::int64_t due = PositionOf(frameSeconds);
+    return std::abs(due) > TimelineSlackSamples ? due : 0;
+}
+
+void SampleTimeline::FillTo(std::int64_t position)
+{
+    if (!position_) position_ = window_.From;
+    if (position > *position_) Silence(position - *position_);
+}
+
+void SampleTimeline::Silence(std::int64_t count)
+{
+    const std::int64_t start = *position_;
+    CheckReach(start + count);
+    position_ = start + count;
+    const std::int64_t first = std::max(start, window_.From);
+    const std::int64_t end = std::min(start + count, window_.Until);
+    if (end > first) sink_.Silence(end - first);
+}
+
+void SampleTimeline::Hand(std::span<const std::int16_t> samples)
+{
+    if (samples.empty()) return;
+    const std::int64_t start = *position_;
+    const auto count = static_cast<std::int64_t>(samples.size());
+    CheckReach(start + count);
+    position_ = start + count;
+    const std::int64_t first = std::max(start, window_.From);
+    const std::int64_t end = std::min(start + count, window_.Until);
+    if (end > first) sink_.Samples(samples.subspan(static_cast<std::size_t>(first - start), static_cast<std::size_t>(end - first)));
+}
+
+}  // namespace cuesmith
