@@ -56,17 +56,6 @@ bool HeaderDisagrees(const FrameRate& header, long double rate)
     return difference > rate / 10000;
 }
 
-std::string RateText(const FrameRate& rate)
-{
-    const std::string decimal = FloatToStr(rate.Value());
-    try {
-        if (ReadFrameRate(decimal, FormatSettings.DecimalSeparator) == rate) return decimal;
-    } catch (const EConvertError&) {
-        // written in a form that is no rate text: the fraction says it exactly
-    }
-    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
-}
-
 std::string DryRunReport(const std::string& name, const ConversionResult& result)
 {
     const TagCounts& counts = result.Counts;

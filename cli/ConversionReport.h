@@ -19,10 +19,6 @@ std::vector<std::string> WarningsOf(const ConversionResult& result);
 // Whether a header line's rate differs from the rate the conversion took by more than 0.01 %.
 bool HeaderDisagrees(const FrameRate& header, long double rate);
 
-// A rate as the user would have typed it: "25", "23.976" with the locale's separator, and as a
-// fraction ("24000/1001") where no decimal text of 15 digits is exactly it.
-std::string RateText(const FrameRate& rate);
-
 // A dry run's report: how many tags would change and how many would stay, and the leading tags of
 // the first and of the last line that would change.
 //   "in.sub: 4 tags would change, 1 tag would stay\n  first line: {1000}{1050} -> {959}{1007}\n..."

@@ -24,7 +24,8 @@ int RunAsProgram(int argc, char** argv, ProgramBody body)
         return ExitSomeFailed;
     }
     AdoptProcessLocale();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A program started with no arguments at all, not even its name, has none.
+    const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
     TextOutput out(STDOUT_FILENO);
     return ReportingUsageErrors(arguments, out, err, body);
 }

@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char SyncProgramName[] = "cuesmith-shift-sync";
-
 // Beside this program in the build, in the package's libexec folder once installed; found from
 // where this program itself is, never from anything the user passes.
 fs::path SyncProgram()
@@ -35,7 +33,9 @@ fs::path SyncProgram()
 int StartSync(const std::vector<std::string>& arguments, TextOutput& err)
 {
     const fs::path program = SyncProgram();
-    std::vector<char*> argv{const_cast<char*>(SyncProgramName)};
+    // Under this program's name: the sync program's messages are this program's, and it refuses
+    // to run under any other.
+    std::vector<char*> argv{const_cast<char*>(ProgramName)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     ::execv(program.c_str(), argv.data());

@@ -38,7 +38,7 @@ std::optional<FrameRate> RateOf(std::string_view text)
     return FrameRate{static_cast<std::uint64_t>(rate->Numerator), static_cast<std::uint64_t>(rate->Denominator)};
 }
 
-// "offset=-60000/1001 ratio=960/1001 ... confident=yes", every field there.
+// "ratio=960/1001 offset-steps=-250/1 ... confident=yes", every field there.
 std::optional<SyncProgramFinding> FindingOf(const QByteArray& fields)
 {
     std::map<std::string, std::string> values;
@@ -51,20 +51,23 @@ std::optional<SyncProgramFinding> FindingOf(const QByteArray& fields)
         const auto found = values.find(key);
         return found == values.end() ? std::string_view() : std::string_view(found->second);
     };
-    const std::optional<Fraction> offset = FractionOf(value("offset"));
     const std::optional<Fraction> ratio = FractionOf(value("ratio"));
+    const std::optional<Fraction> steps = FractionOf(value("offset-steps"));
     const std::optional<FrameRate> filmRate = RateOf(value("film-rate"));
+    const std::string_view framesOnly = value("frames-only");
     const std::optional<FrameRate> inputRate = RateOf(value("input-rate"));
     const std::optional<FrameRate> headerRate = RateOf(value("header-rate"));
     const std::optional<double> score = NumberOf<double>(value("score"));
     const std::optional<double> next = NumberOf<double>(value("next"));
     const std::optional<double> confidence = NumberOf<double>(value("confidence"));
     const std::string_view confident = value("confident");
-    if (!offset || !ratio || ratio->Numerator <= 0 || !filmRate || !inputRate || (!headerRate && value("header-rate") != "none") ||
-        !score || !next || !confidence || (confident != "yes" && confident != "no")) {
+    if (!ratio || ratio->Numerator <= 0 || !steps || !filmRate || (framesOnly != "yes" && framesOnly != "no") || !inputRate ||
+        (!headerRate && value("header-rate") != "none") || !score || !next || !confidence ||
+        (confident != "yes" && confident != "no")) {
         return std::nullopt;
     }
-    return SyncProgramFinding{*offset, *ratio, *filmRate, *inputRate, headerRate, *score, *next, *confidence, confident == "yes", {}};
+    const SyncFinding found{*ratio, *steps, *score, *next, *confidence, FilmClock{*filmRate, framesOnly == "yes"}, headerRate};
+    return SyncProgramFinding{found, *inputRate, confident == "yes", {}};
 }
 
 std::optional<SyncFailure> FailureOf(const QByteArray& text)

@@ -2,6 +2,7 @@
 
 #include "conversion/retiming/FrameRate.h"
 #include "sync/Fraction.h"
+#include "sync/plan/SyncFinding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,21 +13,12 @@
 
 namespace cuesmith {
 
-// What the sync program found for the window: frame f of the input belongs at Ratio * f + Offset
-// frames of the film, which runs at FilmRate.
+// What the sync program found for the window: the sync's finding, which PlanOf turns into the
+// command line's exact re-timing, and what the window says of it.
 struct SyncProgramFinding {
-    // Exact, in frames of the film; not yet rounded to a frame.
-    Fraction Offset;
-    Fraction Ratio;
-    FrameRate FilmRate;
-    // The rate the input was made for: FilmRate / Ratio.
+    SyncFinding Found;
+    // The rate the input was made for: the film's over the ratio.
     FrameRate InputRate;
-    // Of the input's frame-rate header line, when it has one.
-    std::optional<FrameRate> HeaderRate;
-    double Score = 0;
-    double NextBestScore = 0;
-    // How far the score stands above chance on this film.
-    double Confidence = 0;
     // Whether the match is clearly better than chance; the input is re-timed only by such a one.
     bool Confident = false;
     // What the user should know of how the film was read, each following the film's name.

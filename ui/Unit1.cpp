@@ -12,12 +12,8 @@
 #include "platform/TApplication.h"
 #include "platform/TOpenDialog.h"
 #include "runtime/Exceptions.h"
-#include "runtime/FormatSettings.h"
 #include "ui/DocumentsFolder.h"
 #include "ui/FilmFiles.h"
-#include "ui/SyncAnswerText.h"
-#include "ui/SyncProgramRun.h"
-#include "ui/SyncRetimePlan.h"
 #include "ui/Unit2.h"
 
 #include <QFile>
@@ -166,38 +162,7 @@ void TFormCuesmith::btnSyncClick()
     if (const std::optional<QByteArray> film = SameNameFilm(folder, FileNameOf(InputPath))) {
         dialog.FileName = ShownName(JoinPath(folder, *film));
     }
-    if (dialog.Execute()) SyncToFilm(dialog.LocalFileName());
-}
-
-// The input is re-timed by what the film says only when the match is sure and the user agrees.
-void TFormCuesmith::SyncToFilm(const QByteArray& film)
-{
-    const std::optional<SyncAnswer> answer = AskSyncProgram(this, film, InputPath);
-    if (!answer) return;
-    const QString caption = QStringLiteral("Sync to film");
-    const QString filmName = ShownName(FileNameOf(film));
-    if (const auto* failure = std::get_if<SyncFailure>(&*answer)) {
-        const QString name = failure->File == SyncFailure::Of::Film    ? filmName
-                             : failure->File == SyncFailure::Of::Input ? ShownName(FileNameOf(InputPath))
-                                                                       : QStringLiteral("The sync program");
-        Application.MessageBox(SyncFailureText(name, failure->Message), caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    const SyncProgramFinding& finding = std::get<SyncProgramFinding>(*answer);
-    if (!finding.Confident) {
-        Application.MessageBox(SyncRefusalText(finding, filmName, FormatSettings.DecimalSeparator), caption, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (Application.MessageBox(SyncFindingText(finding, filmName, FormatSettings.DecimalSeparator) +
-                                   QStringLiteral("\r\n\r\nMake the output with this?"),
-                               caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        return;
-    }
-    {
-        const BusyCursor busy;
-        converter_.Retime(InputFile{InputPath.toStdString()}, OutputFile{OutputPath.toStdString()}, SyncRetimePlan(finding));
-    }
-    OutputMade();
+    if (dialog.Execute()) SyncToFilm(dialog.LocalFileName(), InputPath, OutputPath);
 }
 
 void TFormCuesmith::DirectoryListBoxInputChange()
@@ -244,7 +209,7 @@ void TFormCuesmith::FormDropFile(const QByteArray& path)
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
     if (IsFilmName(name) && FileListBoxInput->ItemIndex() >= 0) {
-        if (TakeInputAndOutput()) SyncToFilm(path);
+        if (TakeInputAndOutput()) SyncToFilm(path, InputPath, OutputPath);
         return;
     }
     DirectoryListBoxInput->SetLocalDirectory(slash == 0 ? QByteArray("/") : path.left(slash));

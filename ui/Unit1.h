@@ -33,7 +33,8 @@ public:
 private:
     bool TakeInputAndOutput();
     void OutputMade();
-    void SyncToFilm(const QByteArray& film);
+    // Re-times input into output by what the film says (FilmSync.cpp), once the paths are taken.
+    void SyncToFilm(const QByteArray& film, const QByteArray& input, const QByteArray& output);
     void RateFieldChanged(const TEdit& field);
     QByteArray OutputName() const;
 

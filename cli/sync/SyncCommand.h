@@ -3,9 +3,10 @@
 #include "cli/CommandLine.h"
 #include "cli/TextOutput.h"
 #include "conversion/retiming/FrameRate.h"
+#include "conversion/rewrite/SubtitleCues.h"
 #include "sync/Fraction.h"
+#include "sync/Spans.h"
 
-#include <optional>
 #include <vector>
 
 namespace cuesmith {
@@ -18,11 +19,10 @@ namespace cuesmith {
 // written. Returns the exit status (ExitStatus).
 int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err);
 
+// The cues' frames as the alignment takes them.
+std::vector<FrameSpan> SpansOf(const std::vector<Cue>& cues);
+
 // The film's rate as the alignment takes it; throws EIntOverflow beyond its 64 bits.
 Fraction FractionOf(const FrameRate& rate);
-
-// The frame-rate ratios a sync tries, in the order that wins ties: the one that the input's header
-// line and the film's rate imply, then 1, then those that the usual wrong rates make.
-std::vector<Fraction> CandidateRatios(const FrameRate& film, const std::optional<FrameRate>& header);
 
 }  // namespace cuesmith

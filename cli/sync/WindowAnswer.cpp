@@ -7,7 +7,9 @@
 #include "runtime/Exceptions.h"
 #include "sync/alignment/Alignment.h"
 #include "sync/alignment/AlignmentGuard.h"
-#include "sync/Spans.h"
+#include "sync/plan/CandidateRatios.h"
+#include "sync/plan/FilmClock.h"
+#include "sync/plan/SyncFinding.h"
 #include "sync/subtitles/SyncReference.h"
 
 #include <cerrno>
@@ -96,25 +98,26 @@ std::optional<std::vector<std::string>> PathsOnStandardInput()
     return paths;
 }
 
-std::string FoundLine(const RatioMatch& best, bool confident, const FrameRate& film, const std::optional<FrameRate>& header)
+std::string FoundLine(const SyncFinding& finding, bool confident)
 {
-    const Fraction ratio = best.Ratio.Reduced();
-    // OffsetSteps 10 ms steps at film frames a second.
-    const std::string offset = FractionText(Int128{best.OffsetSteps} * static_cast<Int128>(film.Numerator),
-                                            Int128{StepsPerSecond} * static_cast<Int128>(film.Denominator));
+    const Fraction ratio = finding.Ratio.Reduced();
+    const Fraction steps = finding.OffsetSteps.Reduced();
+    const FrameRate& film = finding.Clock.Rate;
     const std::string input = FractionText(static_cast<Int128>(film.Numerator) * ratio.Denominator,
                                            static_cast<Int128>(film.Denominator) * ratio.Numerator);
-    return "found offset=" + offset + " ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
-           " film-rate=" + RateFraction(film) + " input-rate=" + input +
-           " header-rate=" + (header ? RateFraction(*header) : std::string("none")) + " score=" + Number("%.2f", best.Score) +
-           " next=" + Number("%.2f", best.NextBestScore) + " confidence=" + Number("%.1f", best.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
+    return "found ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
+           " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
+           " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
+           " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
+           " score=" + Number("%.2f", finding.Score) + " next=" + Number("%.2f", finding.NextBestScore) +
+           " confidence=" + Number("%.1f", finding.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
 }
 
 }  // namespace
 
-int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out)
+int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput&)
 {
-    const std::optional<std::vector<std::string>> paths = arguments.empty() ? PathsOnStandardInput() : std::nullopt;
+    const std::optional<std::vector<std::string>> paths = arguments.size() == 1 ? PathsOnStandardInput() : std::nullopt;
     if (!paths) {
         out.Write("failed program takes FILM and INPUT on standard input, each ended by a byte 0\n");
         return ExitUsage;
@@ -133,21 +136,16 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out)
     try {
         const CueList list = reader.ReadCues(InputFile{input});
         const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
-        const std::optional<FrameRate> filmRate = reference->Rate ? reference->Rate : header;
-        if (!filmRate) {
-            out.Write("failed input has no frame-rate header line such as {1}{1}25, and the film states no frame rate\n");
-            return ExitSomeFailed;
-        }
         if (list.Cues.empty()) {
             out.Write("failed input has no subtitle lines to align\n");
             return ExitSomeFailed;
         }
-        std::vector<FrameSpan> cues;
-        cues.reserve(list.Cues.size());
-        for (const Cue& cue : list.Cues) cues.push_back({cue.Start, cue.End});
-        const std::vector<Fraction> ratios = CandidateRatios(*filmRate, header);
-        const Alignment alignment = AlignCues(reference->Activity, cues, FractionOf(*filmRate), ratios);
-        out.Write(FoundLine(alignment.Best(), IsConfident(alignment), *filmRate, header));
+        const FilmClock clock = ClockFor(reference->Clock, film, std::nullopt, header);
+        const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
+        const Alignment alignment = AlignCues(reference->Activity, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
+        const RatioMatch& best = alignment.Best();
+        const SyncFinding finding{best.Ratio, best.OffsetSteps, best.Score, best.NextBestScore, best.Confidence, clock, header};
+        out.Write(FoundLine(finding, IsConfident(alignment)));
         return ExitConverted;
     } catch (const std::exception& failure) {
         out.Write("failed input " + OneLine(failure.what()) + "\n");

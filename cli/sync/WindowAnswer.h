@@ -19,13 +19,13 @@ inline constexpr char WindowAnswerOption[] = "--answer-for-window";
 // On out, one line at a time, each written whole at once:
 //   progress 0.42      the fraction of FILM read, each percent once
 //   warning TEXT       what the user should know of how FILM was read, following its name
-//   found offset=N/D ratio=N/D film-rate=N/D input-rate=N/D header-rate=N/D|none score=0.31 next=0.12 confidence=9.4 confident=yes|no
-//                      the frame f of INPUT belongs at ratio * f + offset frames of film-rate
-//                      (offset exact, not yet rounded to frames); input-rate = film-rate / ratio,
-//                      the rate INPUT was made for; header-rate of INPUT's header line
+//   found ratio=N/D offset-steps=N/D film-rate=N/D frames-only=yes|no input-rate=N/D
+//         header-rate=N/D|none score=0.31 next=0.12 confidence=9.4 confident=yes|no
+//                      on one line: the SyncFinding (sync/plan) exactly, whose PlanOf re-times
+//                      INPUT; input-rate = film-rate / ratio, the rate INPUT was made for
 //   failed film|input|program MESSAGE   no finding: the message follows the name of that file
-// Returns 0 for a finding, confident or not, 1 for a failure, 2 for arguments after the option or
-// another standard input.
-int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out);
+// arguments are those after the program's name, the option first. Returns 0 for a finding,
+// confident or not, 1 for a failure, 2 for more arguments or another standard input.
+int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);
 
 }  // namespace cuesmith

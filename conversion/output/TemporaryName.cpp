@@ -23,7 +23,7 @@ enum SlotState : int { Free, Writing, Held, Removing };
 struct Slot {
     std::atomic<int> state{Free};
     // A longer path is refused by the system, so the file could not have been created.
-    char path[PATH_MAX];
+    char path[PATH_MAX]{};
 };
 
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler needs lock-free slots");

@@ -4,6 +4,7 @@
 #include "runtime/Exceptions.h"
 
 #include <numeric>
+#include <utility>
 
 namespace cuesmith {
 
@@ -12,6 +13,33 @@ namespace {
 std::uint64_t Magnitude(Int128 value)
 {
     return static_cast<std::uint64_t>(value < 0 ? -value : value);
+}
+
+// numerator = Quotient * denominator + Remainder with 0 <= Remainder < denominator.
+struct FloorDivision {
+    Int128 Quotient;
+    UInt128 Remainder;
+};
+
+FloorDivision DividedDown(Int128 numerator, std::uint64_t denominator)
+{
+    const Int128 divisor = denominator;
+    Int128 quotient = numerator / divisor;
+    Int128 remainder = numerator % divisor;
+    if (remainder < 0) {
+        quotient -= 1;
+        remainder += divisor;
+    }
+    return {quotient, static_cast<UInt128>(remainder)};
+}
+
+// A fraction with its denominator made positive; nothing for a denominator of 0.
+std::optional<std::pair<Int128, std::uint64_t>> WithPositiveDenominator(const FrameMapping::Rational& value)
+{
+    if (value.Denominator == 0) return std::nullopt;
+    const bool negate = value.Denominator < 0;
+    const Int128 numerator = negate ? -Int128{value.Numerator} : Int128{value.Numerator};
+    return std::pair{numerator, Magnitude(value.Denominator)};
 }
 
 }  // namespace
@@ -43,6 +71,28 @@ std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, s
         run = -run;
     }
     return FrameMapping(LinearMap{a, b, rise < 0, Magnitude(rise), Magnitude(run)});
+}
+
+std::optional<FrameMapping> FrameMapping::Affine(const Rational& ratio, const Rational& offset)
+{
+    const auto scale = WithPositiveDenominator(ratio);
+    const auto shift = WithPositiveDenominator(offset);
+    if (!scale || !shift) return std::nullopt;
+    return FrameMapping(AffineMap{scale->first, scale->second, shift->first, shift->second});
+}
+
+std::int64_t FrameMapping::AffineMap::Apply(std::int32_t frame) const
+{
+    // Each term split into its floor and a remainder; the remainders' sum over the common
+    // denominator is rounded once with the whole, so that a tie goes to the even result.
+    const FloorDivision scaled = DividedDown(RatioNumerator * frame, RatioDenominator);
+    const FloorDivision shifted = DividedDown(OffsetNumerator, OffsetDenominator);
+    const Int128 whole = scaled.Quotient + shifted.Quotient;
+    const UInt128 rest = scaled.Remainder * OffsetDenominator + shifted.Remainder * RatioDenominator;
+    const UInt128 common = UInt128{RatioDenominator} * OffsetDenominator;
+    const Int128 result = whole + static_cast<Int128>(RoundedQuotient(rest, common, (whole & 1) != 0));
+    if (result < INT64_MIN || result > INT64_MAX) throw EIntOverflow();
+    return static_cast<std::int64_t>(result);
 }
 
 std::int64_t FrameMapping::LinearMap::Apply(std::int32_t frame) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/retiming/ExactQuotient.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/ShiftRule.h"
 
@@ -14,9 +15,16 @@ namespace cuesmith {
 //   Offset(38)               adds exactly: a time offset, already in frames
 //   Scale(25, 24000/1001)    f * OUT / IN
 //   Sync(A, B, C, D)         B + (f - A) * (D - B) / (C - A): A comes at B and C at D
-// The last three are one exact linear map: rounded half to even once, in the 64-bit range.
+//   Affine(960/1001, -75/2)  960/1001 * f - 37.5: a ratio and an offset that keeps its fraction
+// The last four are exact: rounded half to even once, in the 64-bit range.
 class FrameMapping {
 public:
+    // An exact fraction of two 64-bit integers; either may be negative.
+    struct Rational {
+        std::int64_t Numerator = 0;
+        std::int64_t Denominator = 1;
+    };
+
     // A shift rule, applied as ShiftRule::Apply does (an invalid one leaves every frame).
     FrameMapping(const ShiftRule& rule) : form_(rule) {}
 
@@ -28,12 +36,16 @@ public:
     // Nothing when a == c.
     static std::optional<FrameMapping> Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d);
 
+    // f -> ratio * f + offset. Nothing when either denominator is 0.
+    static std::optional<FrameMapping> Affine(const Rational& ratio, const Rational& offset);
+
     // The new frame number, or nothing when the frame is left as it stands: as ShiftRule::Apply
     // for a shift rule; the exact forms throw EIntOverflow when the result leaves the 64-bit range.
     std::optional<std::int64_t> Apply(std::int32_t frame) const
     {
         if (const auto* rule = std::get_if<ShiftRule>(&form_)) return rule->Apply(frame);
-        return std::get<LinearMap>(form_).Apply(frame);
+        if (const auto* linear = std::get_if<LinearMap>(&form_)) return linear->Apply(frame);
+        return std::get<AffineMap>(form_).Apply(frame);
     }
 
     // As ShiftRule::FramesWithoutWrap for a shift rule; every frame for the exact forms.
@@ -55,9 +67,22 @@ private:
         std::int64_t Apply(std::int32_t frame) const;
     };
 
-    explicit FrameMapping(const LinearMap& map) : form_(map) {}
+    // f -> RatioNumerator / RatioDenominator * f + OffsetNumerator / OffsetDenominator, the
+    // denominators above 0 and at most 2^63, so that their product and the sum of the two
+    // remainders over it fit 127 bits.
+    struct AffineMap {
+        Int128 RatioNumerator = 1;
+        std::uint64_t RatioDenominator = 1;
+        Int128 OffsetNumerator = 0;
+        std::uint64_t OffsetDenominator = 1;
 
-    std::variant<ShiftRule, LinearMap> form_;
+        std::int64_t Apply(std::int32_t frame) const;
+    };
+
+    explicit FrameMapping(const LinearMap& map) : form_(map) {}
+    explicit FrameMapping(const AffineMap& map) : form_(map) {}
+
+    std::variant<ShiftRule, LinearMap, AffineMap> form_;
 };
 
 }  // namespace cuesmith

@@ -4,6 +4,7 @@
 #include "conversion/numbers/Digits.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
+#include "runtime/FormatSettings.h"
 
 #include <algorithm>
 #include <numeric>
@@ -71,6 +72,17 @@ bool IsFractionText(const std::string& text)
 FrameRate ReadFrameRate(const std::string& text, char separator)
 {
     return IsFractionText(text) ? ReadFraction(text) : ReadDecimal(text, separator);
+}
+
+std::string RateText(const FrameRate& rate)
+{
+    const std::string decimal = FloatToStr(rate.Value());
+    try {
+        if (ReadFrameRate(decimal, FormatSettings.DecimalSeparator) == rate) return decimal;
+    } catch (const EConvertError&) {
+        // written in a form that is no rate text: the fraction says it exactly
+    }
+    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
 }
 
 }  // namespace cuesmith

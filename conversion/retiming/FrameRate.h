@@ -32,4 +32,8 @@ bool IsFractionText(const std::string& text);
 //   "'1e30' is too precise to be read exactly"       a side of the fraction beyond 64 bits
 FrameRate ReadFrameRate(const std::string& text, char separator);
 
+// A rate as the user would have typed it: "25", "23.976" with the locale's separator, and as a
+// fraction ("24000/1001") where no decimal text of 15 digits is exactly it.
+std::string RateText(const FrameRate& rate);
+
 }  // namespace cuesmith

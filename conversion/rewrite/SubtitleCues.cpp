@@ -2,7 +2,11 @@
 
 #include "runtime/Exceptions.h"
 
+#include <string>
+
 namespace cuesmith {
+
+ETooManyCues::ETooManyCues() : Exception("has more than " + std::to_string(SubtitleCues::MaxCues) + " subtitle lines") {}
 
 void SubtitleCues::Text(const char* begin, const char* end)
 {
@@ -20,7 +24,7 @@ void SubtitleCues::TagOpened()
 bool SubtitleCues::IsToBeRetimed(std::int32_t frame)
 {
     if (firstTag_) {
-        if (cues_.size() == MaxCues) throw EOutOfMemory();
+        if (cues_.size() == MaxCues) throw ETooManyCues();
         cues_.push_back({frame, frame});
         firstTag_ = false;
         endFollows_ = true;

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "runtime/Exceptions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace cuesmith {
+
+// A text of more cues than are read: "has more than 4194304 subtitle lines".
+struct ETooManyCues : Exception {
+    ETooManyCues();
+};
 
 // When a subtitle line is shown: its first frame and its last.
 struct Cue {
@@ -16,7 +23,7 @@ struct Cue {
 // begins with a numeric tag is a subtitle line, shown from that frame to the numeric tag right
 // after it, or to the same frame when none follows.
 //   "{1000}{1050}Hello" -> 1000..1050     "{1000}Hello" -> 1000..1000     "x{5}{6}" "{y:i}{5}" -> none
-// A line ends at a LF or a CR. A text of more than MaxCues cues throws EOutOfMemory.
+// A line ends at a LF or a CR. A text of more than MaxCues cues throws ETooManyCues.
 class SubtitleCues {
 public:
     static constexpr bool FollowsChanges = false;

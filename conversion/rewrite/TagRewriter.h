@@ -70,8 +70,11 @@ template <class Lines = IgnoredLines>
 class TagRewriter {
 public:
     TagRewriter(const FrameMapping& mapping, ByteSink& sink, Lines& lines);
+    // A member template, so that an explicit instantiation for other lines leaves it out (clang 14
+    // would instantiate a constrained constructor's body all the same).
+    template <class Ignored = Lines>
+        requires std::is_same_v<Ignored, IgnoredLines>
     TagRewriter(const FrameMapping& mapping, ByteSink& sink)
-        requires std::is_same_v<Lines, IgnoredLines>
         : TagRewriter(mapping, sink, ignored_)
     {
     }

@@ -18,7 +18,7 @@ RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries&
 {
     const SpanScores scores = ScoreLags(correlator, reference, cues);
     const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
-    return {ratio, scores.PeakLag, scores.Peak, scores.NextBest, scores.Spread, confidence};
+    return {ratio, Fraction{scores.PeakLag, 1}, scores.Peak, scores.NextBest, scores.Spread, confidence};
 }
 
 std::size_t Choose(const std::vector<RatioMatch>& matches)

@@ -16,8 +16,9 @@ namespace cuesmith {
 // speech under them, about 0 for unrelated series, the same scale for every ratio and film.
 struct RatioMatch {
     Fraction Ratio;
-    // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative).
-    std::int64_t OffsetSteps = 0;
+    // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative),
+    // exactly: a whole number of steps, or a fraction of one where the peak shows it.
+    Fraction OffsetSteps;
     double Score = 0;
     // The best score of this ratio at an offset more than PeakWidthSeconds from OffsetSteps.
     double NextBestScore = 0;
@@ -29,7 +30,7 @@ struct RatioMatch {
     // or the ratio; 0 when the scores do not spread.
     double Confidence = 0;
 
-    double OffsetSeconds() const { return static_cast<double>(OffsetSteps) / StepsPerSecond; }
+    double OffsetSeconds() const { return OffsetSteps.Value() / StepsPerSecond; }
 };
 
 struct Alignment {

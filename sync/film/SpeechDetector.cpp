@@ -18,6 +18,11 @@ constexpr std::size_t SamplesPerStep = SpeechSampleRate / StepsPerSecond;
 // The least eager of WebRTC's settings: film sound carries music and noise that a more eager
 // one takes for speech.
 constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
+// Pauses that a speaker makes within a line, bridged: on the realistic test films (the figures of
+// SpeechBandFilter.h), with its high-pass alone, bridging up to 0.35 s gave the subtitles' phi 0.342,
+// 0.5 s 0.354 and 0.7 s 0.359 (none: 0.28); with its level too, 0.6 s gave 0.372. A longer bridge
+// joins lines that their subtitles show apart.
+constexpr std::size_t PauseInSpeechSteps = 60;
 // WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
 constexpr std::size_t DecisionLagSteps = 2;
 // Silence at each end of a long silent run goes through the detector, so that its decisions (and
@@ -40,6 +45,7 @@ SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create()
     CheckWebRtc(detection.set_likelihood(Eagerness), "setting its likelihood");
     CheckWebRtc(detection.set_frame_size_ms(1000 / StepsPerSecond), "setting its frame size");
     partialStep_.reserve(SamplesPerStep);
+    filtered_.resize(SamplesPerStep);
 }
 
 SpeechDetector::~SpeechDetector() = default;
@@ -84,7 +90,8 @@ ActivitySeries SpeechDetector::TakeSeries()
 void SpeechDetector::DetectStep(const std::int16_t* step)
 {
     webrtc::AudioFrame frame;
-    frame.UpdateFrame(0, 0, step, SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
+    filter_.Filter({step, SamplesPerStep}, filtered_);
+    frame.UpdateFrame(0, 0, filtered_.data(), SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
                       webrtc::AudioFrame::kVadUnknown, 1);
     CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
     Decide(processing_->voice_detection()->stream_has_voice());
@@ -95,7 +102,21 @@ void SpeechDetector::Decide(bool speech)
     if (lagStepsLeft_ > 0)
         --lagStepsLeft_;
     else
-        series_.Append(speech);
+        Append(speech);
+}
+
+void SpeechDetector::Append(bool speech)
+{
+    if (!speech) {
+        ++pauseSteps_;
+        series_.Append(false);
+        return;
+    }
+    if (heardSpeech_ && pauseSteps_ > 0 && pauseSteps_ <= PauseInSpeechSteps)
+        series_.TurnOn(series_.Size() - pauseSteps_, series_.Size());
+    series_.Append(true);
+    heardSpeech_ = true;
+    pauseSteps_ = 0;
 }
 
 }  // namespace cuesmith

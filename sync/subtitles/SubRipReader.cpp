@@ -1,13 +1,11 @@
 #include "sync/subtitles/SubRipReader.h"
 
+#include "conversion/rewrite/Utf16Text.h"
 #include "sync/SyncErrors.h"
 
-#include "runtime/InOutErrors.h"
-
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -17,6 +15,8 @@ namespace {
 
 constexpr std::string_view Arrow = "-->";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// Of a line, only this much is kept: a times line and a block's number are far shorter.
+constexpr std::size_t KeptLineBytes = 256;
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -25,12 +25,13 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Digits at the front of text, taken off it; none when text starts with none.
+// Digits at the front of text, taken off it; none when text starts with none or they overflow.
 std::optional<long long> TakeNumber(std::string_view& text, std::size_t* digits = nullptr)
 {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || value < 0) return std::nullopt;
+    if (error != std::errc()) return std::nullopt;
     const auto length = static_cast<std::size_t>(end - text.data());
     if (digits) *digits = length;
     text.remove_prefix(length);
@@ -44,9 +45,10 @@ bool TakeSign(std::string_view& text, std::string_view signs)
     return true;
 }
 
-// "H:MM:SS,mmm", with "." for "," and a fraction of one to three digits.
+// "H:MM:SS,mmm", with "." for ",", a fraction of one to three digits, and a "-" before it.
 std::optional<double> ParseTime(std::string_view text)
 {
+    const bool negative = TakeSign(text, "-");
     const auto hours = TakeNumber(text);
     if (!hours || !TakeSign(text, ":")) return std::nullopt;
     const auto minutes = TakeNumber(text);
@@ -61,39 +63,123 @@ std::optional<double> ParseTime(std::string_view text)
         fraction = static_cast<double>(*value) / (digits == 1 ? 10 : digits == 2 ? 100 : 1000);
     }
     if (!text.empty()) return std::nullopt;
-    return static_cast<double>(*hours * 3600 + *minutes * 60 + *seconds) + fraction;
+    // In floating point: hours of any size are a time, which the series refuses past its end.
+    const double time = static_cast<double>(*hours) * 3600 + static_cast<double>(*minutes * 60 + *seconds) + fraction;
+    return negative ? -time : time;
 }
+
+std::optional<TimeSpan> ParseTimes(std::string_view line, std::size_t arrow)
+{
+    // What follows the end time, such as a position "X1:100 X2:600", is no part of it.
+    const std::string_view after = Trimmed(line.substr(arrow + Arrow.size()));
+    const auto start = ParseTime(Trimmed(line.substr(0, arrow)));
+    const auto end = ParseTime(after.substr(0, after.find_first_of(" \t")));
+    if (!start || !end) return std::nullopt;
+    return TimeSpan{*start, *end};
+}
+
+bool IsNumber(std::string_view line)
+{
+    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The blocks of a SubRip text from its lines: a line of digits, then a times line.
+class SubRipBlocks {
+public:
+    void Line(std::string_view line)
+    {
+        line = Trimmed(line);
+        if (state_ == State::Number) {
+            const auto arrow = line.find(Arrow);
+            if (arrow != std::string_view::npos) {
+                if (const auto times = ParseTimes(line, arrow)) {
+                    if (cues_.size() == MaxReferenceCues)
+                        throw ESubRipError("has more than " + std::to_string(MaxReferenceCues) + " subtitle blocks");
+                    cues_.push_back(*times);
+                    state_ = State::Text;
+                    ++lineNumber_;
+                    return;
+                }
+                // Where a block begins, a line of digits and "-->" is a times line gone wrong.
+                if (numberStartsBlock_) throw ESubRipError("line " + std::to_string(lineNumber_) + ": not a cue time");
+            }
+        }
+        const bool blockStart = state_ == State::BlockStart;
+        if (line.empty()) state_ = State::BlockStart;
+        else if (IsNumber(line)) state_ = State::Number, numberStartsBlock_ = blockStart;
+        else state_ = State::Text;
+        ++lineNumber_;
+    }
+
+    std::vector<TimeSpan> Cues() && { return std::move(cues_); }
+    bool Empty() const { return cues_.empty(); }
+
+private:
+    enum class State { BlockStart, Number, Text };
+    State state_ = State::BlockStart;
+    bool numberStartsBlock_ = false;
+    std::size_t lineNumber_ = 1;
+    std::vector<TimeSpan> cues_;
+};
 
 }  // namespace
 
-std::vector<TimeSpan> ParseSubRipTimes(std::string_view text)
+std::vector<TimeSpan> ReadSubRipTimes(const ByteSource& read)
 {
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    std::vector<TimeSpan> cues;
-    for (std::size_t lineNumber = 1; !text.empty(); ++lineNumber) {
-        const auto lineEnd = text.find('\n');
-        const std::string_view line = text.substr(0, lineEnd);
-        text.remove_prefix(lineEnd == std::string_view::npos ? text.size() : lineEnd + 1);
-
-        const auto arrow = line.find(Arrow);
-        if (arrow == std::string_view::npos) continue;
-        // What follows the end time, such as a position "X1:100 X2:600", is no part of it.
-        const std::string_view after = Trimmed(line.substr(arrow + Arrow.size()));
-        const auto start = ParseTime(Trimmed(line.substr(0, arrow)));
-        const auto end = ParseTime(after.substr(0, after.find_first_of(" \t")));
-        if (!start || !end) throw ESubRipError("line " + std::to_string(lineNumber) + ": not a cue time");
-        cues.push_back({*start, *end});
+    SubRipBlocks blocks;
+    std::string line;
+    const auto lines = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c == '\n') {
+                blocks.Line(line);
+                line.clear();
+            } else if (line.size() < KeptLineBytes) {
+                line.push_back(c);
+            }
+        }
+    };
+    // The first three bytes decide the encoding by their mark, however the source hands them on.
+    std::string head;
+    std::optional<Utf16Text> utf16;
+    const auto text = [&](char* bytes, std::size_t size) {
+        if (utf16) size = utf16->Narrow(bytes, size);
+        lines(std::string_view(bytes, size));
+    };
+    std::string block(std::size_t{1} << 16, '\0');
+    std::size_t seen = 0;
+    const auto decide = [&] {
+        std::size_t mark = 0;
+        if (const auto order = Utf16Text::OrderOfMark(std::string_view(head).substr(0, 2))) utf16.emplace(*order), mark = 2;
+        else if (head.starts_with(ByteOrderMark)) mark = ByteOrderMark.size();
+        text(head.data() + mark, head.size() - mark);
+    };
+    for (std::size_t size; (size = read(block.data(), block.size())) > 0;) {
+        if (seen < ByteOrderMark.size()) {
+            const std::size_t taken = std::min(size, ByteOrderMark.size() - head.size());
+            head.append(block.data(), taken);
+            if (head.size() == ByteOrderMark.size()) decide();
+            text(block.data() + taken, size - taken);
+        } else {
+            text(block.data(), size);
+        }
+        seen += size;
+        if (blocks.Empty() && seen > FirstBlockWithin)
+            throw ESubRipError("has no SubRip subtitle block in its first " + std::to_string(FirstBlockWithin >> 10) + " KiB");
     }
-    return cues;
+    if (seen < ByteOrderMark.size()) decide();
+    blocks.Line(line);
+    if (blocks.Empty()) throw ESubRipError("has no SubRip subtitle block");
+    return std::move(blocks).Cues();
 }
 
-std::vector<TimeSpan> ReadSubRipTimes(const std::filesystem::path& file)
+std::vector<TimeSpan> ParseSubRipTimes(std::string_view text)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) ThrowInOutError(errno, InOutFile::Input);
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) ThrowInOutError(errno, InOutFile::Input);
-    return ParseSubRipTimes(text);
+    return ReadSubRipTimes([&text](char* data, std::size_t size) {
+        const std::size_t count = std::min(size, text.size());
+        std::memcpy(data, text.data(), count);
+        text.remove_prefix(count);
+        return count;
+    });
 }
 
 }  // namespace cuesmith

@@ -4,6 +4,7 @@
 #include "conversion/retiming/FrameRate.h"
 #include "sync/ActivitySeries.h"
 #include "sync/film/FilmSound.h"
+#include "sync/plan/FilmClock.h"
 
 #include <optional>
 #include <string>
@@ -11,23 +12,27 @@
 
 namespace cuesmith {
 
-// What a --sync-to reference says is heard when, on the alignment's grid, and the frame rate of its
-// frames when it has one: a film's video rate, or the header rate of a MicroDVD reference; and what
-// the user should know of how it was read, each a text that follows the reference's name ("its
-// frames come at a variable rate; ...").
+// What a --sync-to reference says is heard when, on the alignment's grid, and what it says of its
+// frames: a film's video rate, a MicroDVD reference's header rate or fps, or, for a MicroDVD
+// reference with neither, its frames put on the grid at FramesOnlyRate; and what the user should
+// know of how it was read, each a text that follows the reference's name ("its frames come at a
+// variable rate; ...").
 struct SyncReference {
     ActivitySeries Activity;
-    std::optional<FrameRate> Rate;
+    ReferenceClock Clock;
     std::vector<std::string> Warnings;
 };
 
-// Reads the reference at path: a SubRip file (.srt, or "-->" cue times) by its times, a MicroDVD
-// file (its first line that is not blank begins with "{") by its cues at its header rate or fps,
-// anything else as a film through FFmpeg, its speech detected in its sound track audioTrack
-// (counted from 1, FilmSound::SoundTracks) or by default its default one; its rate is the video's
-// (FilmHeaderRate). Throws EFilmError (FilmSound's, and FilmHeaderRate's), ESubRipError, ESyncError
-// for a MicroDVD reference without a rate or for an audioTrack of a subtitle file, and the
-// conversion's failures.
+// Reads the reference at path, opened once (ReferenceInput), by its kind (KindOf): a SubRip file
+// by its times, streaming; a MicroDVD file by its cues; a film through FFmpeg, its speech detected
+// in its sound track audioTrack (counted from 1, FilmSound::SoundTracks) or by default its default
+// one, its rate the video's (FilmHeaderRate). A pipe or FIFO is copied into a temporary file for
+// FFmpeg and the conversion, which read a file.
+// Throws ESyncError for a reference that is none ("is a folder", "is empty", "is neither a film
+// nor a subtitle file (SubRip or MicroDVD)", "has no subtitle line to align with", "has more than
+// 1048576 subtitle lines") or for an audioTrack of a subtitle file, ESubRipError
+// (ReadSubRipTimes), EFilmError (FilmSound's, and FilmHeaderRate's), and the conversion's and the
+// temporary file's failures; every text follows the reference's name.
 SyncReference ReadSyncReference(const std::string& path, const std::optional<FrameRate>& fps, FrameConverter& converter,
                                 const ProgressSink& progress, std::optional<int> audioTrack = {});
 

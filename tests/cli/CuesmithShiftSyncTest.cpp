@@ -56,7 +56,8 @@ void ExpectMapped(const std::string& input, const std::string& output, double su
     ASSERT_EQ(after.size(), before.size()) << output;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const double expected = (static_cast<double>(before[i]) / subtitleRate - shiftSeconds) * filmRate;
-        EXPECT_NEAR(static_cast<double>(after[i]), expected, 1.0) << "frame " << i << ", " << before[i] << " before";
+        // One frame at most, beyond what the expected frame's own rounding in floating point adds.
+        EXPECT_NEAR(static_cast<double>(after[i]), expected, 1.0 + 1e-9) << "frame " << i << ", " << before[i] << " before";
     }
 }
 
@@ -280,7 +281,8 @@ TEST_F(CuesmithShift, SyncToFailuresNameTheFile)
     } cases[] = {
         {{"--sync-to", noSound, "in.sub", "out.sub"}, "cuesmith-shift: " + noSound + ": has no sound track\n"},
         {{"--sync-to", "missing.mkv", "in.sub", "out.sub"}, "cuesmith-shift: missing.mkv: cannot be opened: "},
-        {{"--sync-to", notMedia, "in.sub", "out.sub"}, "cuesmith-shift: " + notMedia + ": cannot be opened: "},
+        {{"--sync-to", notMedia, "in.sub", "out.sub"},
+         "cuesmith-shift: " + notMedia + ": is neither a film nor a subtitle file (SubRip or MicroDVD)\n"},
         {{"--sync-to", soundOnly, "in-without-header.sub", "out.sub"},
          "cuesmith-shift: in-without-header.sub: has no frame-rate header line such as {1}{1}25, nor has " + soundOnly +
              " a frame rate: give --fps RATE\n"},
@@ -315,6 +317,72 @@ TEST_F(CuesmithShift, SyncToRefusesAFilmWhoseSoundJumpsPastTwelveHours)
     EXPECT_EQ(result.Err.rfind("cuesmith-shift: " + film + ": cannot be opened: it declares a length of 100:00:04; the longest film allowed is 12 hours", 0), 0u)
         << result.Err;
     EXPECT_FALSE(Exists("out.sub"));
+}
+
+TEST_F(CuesmithShift, SyncToANtscVideoFilmPutsEverySubtitleEndWithinAFrame)
+{
+    // At 30000/1001 a frame is 3.3 steps of 10 ms: the offset keeps its fraction of a frame, and
+    // each frame number is rounded once. Shifts whose peak the alignment finds on its step (at
+    // 1.37 s it is two steps early, 0.6 frames, which is the alignment's to narrow).
+    constexpr double rate = 30000.0 / 1001;
+    for (const double shift : {0.5, 2.113, 4.005, -3.27}) {
+        SCOPED_TRACE(shift);
+        const std::string input = SubtitlesAt(rate, "", shift, false);
+        Write("in.sub", input);
+        const ProgramResult result = Run({"--sync-to", SyncMedia("film-2997.mkv").string(), "-f", "in.sub", "out.sub"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_NE(result.Err.find("rate 30000/1001 -> 30000/1001, score "), std::string::npos) << result.Err;
+        const std::vector<long> after = FramesOf(Read("out.sub"));
+        ASSERT_EQ(after.size(), 2 * SpokenSpans().size());
+        for (std::size_t i = 0; i < SpokenSpans().size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(after[2 * i + 1]), SpokenSpans()[i].End * rate, 1.0) << "subtitle " << i;
+        }
+    }
+}
+
+TEST_F(CuesmithShift, SyncToAMicroDvdReferenceWithoutARateCountsFrames)
+{
+    // A translation against the subtitles in sync: both count frames of the film, neither says at
+    // what rate. The reference is in sync; the input 40 frames late, then timed for 25 against 24.
+    const auto lines = [](double scale, long late) {
+        std::string text;
+        for (const TimeSpan& span : SpokenSpans()) {
+            text += "{" + std::to_string(std::lround(span.Start * 24 * scale) + late) + "}{" +
+                    std::to_string(std::lround(span.End * 24 * scale) + late) + "}{y:i}Words\r\n";
+        }
+        return text;
+    };
+    Write("reference.sub", lines(1, 0));
+    const struct {
+        std::string input;
+        double scale;
+        long late;
+        std::string found;
+    } cases[] = {
+        {lines(1, 40), 1, 40, "in.sub: -40 frames (no frame rate), frames x 1, score "},
+        {lines(25.0 / 24, 0), 25.0 / 24, 0, "in.sub: +0 frames (no frame rate), frames x 24/25, score "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        Write("in.sub", c.input);
+        const ProgramResult result = Run({"--sync-to", "reference.sub", "-f", "in.sub", "out.sub"});
+        ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+        EXPECT_NE(result.Err.find(c.found), std::string::npos) << result.Err;
+        const std::string output = Read("out.sub");
+        EXPECT_EQ(output.find("{1}{1}"), std::string::npos) << "no header line is written";
+        const std::vector<long> before = FramesOf(c.input), after = FramesOf(output);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_NEAR(static_cast<double>(after[i]), (static_cast<double>(before[i]) - static_cast<double>(c.late)) / c.scale, 1.0)
+                << "frame " << i;
+        }
+    }
+    // One side with a rate and the other without: the rate rule holds as ever.
+    Write("in.sub", "{1}{1}25\r\n" + lines(1, 40));
+    const ProgramResult result = Run({"--sync-to", "reference.sub", "in.sub", "refused.sub"});
+    EXPECT_EQ(result.ExitStatus, 1);
+    EXPECT_EQ(result.Err, "cuesmith-shift: in.sub: has a frame-rate header line, but reference.sub has none: give --fps RATE\n");
+    EXPECT_FALSE(Exists("refused.sub"));
 }
 
 }  // namespace

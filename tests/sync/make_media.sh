@@ -95,6 +95,8 @@ echo "This is a subtitle file, not a film." >not-media.mkv
 ffmpeg -nostdin -loglevel error -i speech.wav -t 4 -c:a aac -ar 48000 -ac 2 -b:a 64k short.mkv
 ffmpeg -nostdin -loglevel error -i short.mkv -c copy -bsf:a "setts=ts=TS+if(gte(TS\,2000)\,360000000\,0)" jump-100-hours.mkv
 rm -f short.mkv
+# Frame rates of television: NTSC video at 30000/1001, where a frame lasts 33 ms.
+film film-2997.mkv 30000/1001 libx264 aac speech.wav
 
 rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
 # Containers as films come in, each remuxed from the films above (ffmpeg -c copy): an MPEG-TS

@@ -1,6 +1,8 @@
 // The words of the window's sync answer, and the lines of the sync program that it reads.
 #include "ui/SyncAnswerText.h"
 #include "ui/SyncProgramFinding.h"
+#include "sync/ActivitySeries.h"
+#include "sync/plan/FilmClock.h"
 
 #include "tests/qtsupport/QtPrinting.h"
 
@@ -12,9 +14,12 @@ namespace {
 constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
-SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input)
+// Frame f of the input at ratio * f + offset frames of the film.
+SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
 {
-    return SyncProgramFinding{offset, ratio, film, input, Pal, 0.88, 0.1, 7.14, true, {}};
+    const auto num = static_cast<std::int64_t>(film.Numerator), den = static_cast<std::int64_t>(film.Denominator);
+    const Fraction steps{offset.Numerator * StepsPerSecond * den, offset.Denominator * num};
+    return SyncProgramFinding{SyncFinding{ratio, steps, 0.88, 0.1, 7.14, FilmClock{film, framesOnly}, Pal}, input, true, {}};
 }
 
 TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
@@ -36,6 +41,10 @@ TEST(SyncAnswerText, SaysHowLateOrEarlyAndForWhichRateInPlainWords)
          "The subtitles start in time and were made for 25 frames a second; the film runs at 23.976."},
         {Found({0, 1}, {5, 4}, FrameRate{30000, 1001}, Ntsc),
          "The subtitles start in time and were made for 23.976 frames a second; the film runs at 29.97."},
+        // Neither the reference nor the subtitles state a rate.
+        {Found({-60, 1}, {1, 1}, FramesOnlyRate, FramesOnlyRate, true), "The subtitles are 60 frames late in the reference's frames."},
+        {Found({0, 1}, {25, 24}, FramesOnlyRate, FramesOnlyRate, true),
+         "The subtitles start in time with the reference's frames. Their frames are counted 25/24 times as fast."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SyncFindingText(c.finding, "film.mkv", '.'), c.said + "\r\nConfidence 7.1 (score 0.88 against 0.10 at the next best offset).");
@@ -60,7 +69,7 @@ TEST(SyncAnswerText, TheFilmsWarningsFollowItsName)
 TEST(SyncAnswerText, ARefusalAndAFailureSayThatNothingWasWritten)
 {
     SyncProgramFinding unsure = Found({-885, 1}, {1, 1}, Pal, Pal);
-    unsure.Confidence = 0.52;
+    unsure.Found.Confidence = 0.52;
     unsure.Confident = false;
     EXPECT_EQ(SyncRefusalText(unsure, "film.mkv", ','),
               "No confident match was found between the subtitles and film.mkv (confidence 0,5).\r\nNothing was written.");
@@ -81,19 +90,21 @@ TEST(SyncAnswerText, RatesAsPeopleSayThem)
 
 TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
 {
-    const auto found = ReadSyncAnswerLine("found offset=-60000/1001 ratio=960/1001 film-rate=24000/1001 input-rate=25/1 "
-                                          "header-rate=none score=0.88 next=0.10 confidence=7.1 confident=yes");
+    const auto found = ReadSyncAnswerLine("found ratio=960/1001 offset-steps=-250/1 film-rate=24000/1001 frames-only=no "
+                                          "input-rate=25/1 header-rate=none score=0.88 next=0.10 confidence=7.1 confident=yes");
     ASSERT_TRUE(found && std::holds_alternative<SyncProgramFinding>(*found));
-    const SyncProgramFinding& finding = std::get<SyncProgramFinding>(*found);
-    EXPECT_EQ(finding.Offset, (Fraction{-60000, 1001}));
+    const SyncProgramFinding& answer = std::get<SyncProgramFinding>(*found);
+    const SyncFinding& finding = answer.Found;
+    EXPECT_EQ(finding.OffsetSteps, (Fraction{-250, 1}));
     EXPECT_EQ(finding.Ratio, (Fraction{960, 1001}));
-    EXPECT_EQ(finding.FilmRate, Ntsc);
-    EXPECT_EQ(finding.InputRate, Pal);
+    EXPECT_EQ(finding.Clock.Rate, Ntsc);
+    EXPECT_FALSE(finding.Clock.FramesOnly);
+    EXPECT_EQ(answer.InputRate, Pal);
     EXPECT_FALSE(finding.HeaderRate);
     EXPECT_DOUBLE_EQ(finding.Score, 0.88);
     EXPECT_DOUBLE_EQ(finding.NextBestScore, 0.1);
     EXPECT_DOUBLE_EQ(finding.Confidence, 7.1);
-    EXPECT_TRUE(finding.Confident);
+    EXPECT_TRUE(answer.Confident);
 
     const auto warning = ReadSyncAnswerLine("warning its frames come at a variable rate");
     ASSERT_TRUE(warning && std::holds_alternative<SyncWarning>(*warning));
@@ -111,10 +122,14 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
 
 TEST(SyncAnswerLines, ALineThatIsNoneOfThemIsNoAnswer)
 {
+    const QByteArray found = "found ratio=1/1 offset-steps=0/1 film-rate=25/1 frames-only=no input-rate=25/1 header-rate=none "
+                             "score=1 next=0 confidence=9 confident=yes";
+    ASSERT_TRUE(ReadSyncAnswerLine(found)) << "the line the others break";
     for (const QByteArray& line : {QByteArray("progress 1.5"), QByteArray("progress x"), QByteArray("hello"), QByteArray("failed disk full"),
-                                  QByteArray("found offset=1/0 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confidence=9 confident=yes"),
-                                  QByteArray("found offset=1/1 ratio=1/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confident=yes"),
-                                  QByteArray("found offset=1/1 ratio=0/1 film-rate=25/1 input-rate=25/1 header-rate=none score=1 next=0 confidence=9 confident=yes")}) {
+                                  QByteArray(found).replace("offset-steps=0/1", "offset-steps=0/0"),
+                                  QByteArray(found).replace(" confidence=9", ""),
+                                  QByteArray(found).replace("ratio=1/1", "ratio=0/1"),
+                                  QByteArray(found).replace("frames-only=no", "frames-only=maybe")}) {
         EXPECT_FALSE(ReadSyncAnswerLine(line)) << line.toStdString();
     }
 }

@@ -246,7 +246,7 @@ TEST_F(SyncToFilm, AFilmThatDoesNotFollowTheSubtitlesOrCannotBeReadIsReported)
         QString starts;
     } cases[] = {
         {"no-speech.mkv", "No confident match was found between the subtitles and no-speech.mkv (confidence "},
-        {"not-media.mkv", "not-media.mkv cannot be opened: "},
+        {"not-media.mkv", "not-media.mkv is neither a film nor a subtitle file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.film.toStdString());

@@ -64,7 +64,7 @@ TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
     const std::vector<Fraction> one = {{1, 1}};
     // At 100 frames a second a cue's frames are the reference's steps.
     const Alignment itself = AlignCues(reference, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
-    EXPECT_EQ(itself.Best().OffsetSteps, 0);
+    EXPECT_EQ(itself.Best().OffsetSteps, (Fraction{0, 1}));
     EXPECT_NEAR(itself.Best().Score, 1, 1e-9);
     EXPECT_LT(itself.Best().NextBestScore, 0.3);
 

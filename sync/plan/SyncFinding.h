@@ -1,0 +1,39 @@
+#pragma once
+
+#include "conversion/retiming/FrameMapping.h"
+#include "conversion/retiming/FrameRate.h"
+#include "conversion/retiming/RetimePlan.h"
+#include "sync/Fraction.h"
+#include "sync/plan/FilmClock.h"
+
+#include <optional>
+
+namespace cuesmith {
+
+// What an alignment found for one input, and what it was found on.
+struct SyncFinding {
+    // Input frames to film frames.
+    Fraction Ratio{1, 1};
+    // How many 10 ms steps later the mapped cues belong, exactly.
+    Fraction OffsetSteps{0, 1};
+    double Score = 0;
+    double NextBestScore = 0;
+    // How far Score stands above NextBestScore, in standard deviations of the scores elsewhere.
+    double Confidence = 0;
+    FilmClock Clock;
+    // The rate of the input's header line; none when it has none.
+    std::optional<FrameRate> HeaderRate;
+};
+
+// The offset in frames of the film's clock, exactly: OffsetSteps * rate / StepsPerSecond, in lowest
+// terms. Throws EIntOverflow when that needs more than 64 bits on either side, ESyncError for an
+// offset with a denominator of 0.
+FrameMapping::Rational OffsetFrames(const SyncFinding& finding);
+
+// The re-timing the finding calls for: every frame f becomes Ratio * f + OffsetFrames, rounded
+// half to even once; a header line whose rate is not the film's takes the film's rate (written
+// with "."), and one of a frames-only clock is left as it is. Throws as OffsetFrames, and
+// ESyncError for a ratio with a denominator of 0.
+RetimePlan PlanOf(const SyncFinding& finding);
+
+}  // namespace cuesmith
