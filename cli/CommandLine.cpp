@@ -4,6 +4,7 @@
 #include "conversion/numbers/Digits.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,20 +15,20 @@ namespace cuesmith {
 
 namespace {
 
-// The options of cuesmith-shift; the messages name the values as written here.
+// The options of cuesmith-shift; the messages name the values as written here, translated.
 namespace option {
-constexpr KnownOption Folder{'d', "target-directory", 1, "a FOLDER"};
+constexpr KnownOption Folder{'d', "target-directory", 1, N_("a FOLDER")};
 constexpr KnownOption Force{'f', "force", 0, ""};
 constexpr KnownOption DryRun{'n', "dry-run", 0, ""};
 constexpr KnownOption Verbose{0, "verbose", 0, ""};
-constexpr KnownOption Fps{0, "fps", 1, "a RATE"};
-constexpr KnownOption From{0, "from", 1, "a frame number or a time"};
-constexpr KnownOption Until{0, "until", 1, "a frame number or a time"};
-constexpr KnownOption Sync{0, "sync", 1, "the points A=B,C=D"};
-constexpr KnownOption SyncTo{0, "sync-to", 1, "a REFERENCE"};
-constexpr KnownOption AudioTrack{0, "audio-track", 1, "a track NUMBER"};
-constexpr KnownOption Rates{0, "rates", 2, "the rates IN and OUT"};
-constexpr KnownOption RatePercent{0, "rate-percent", 2, "the rates IN and OUT"};
+constexpr KnownOption Fps{0, "fps", 1, N_("a RATE")};
+constexpr KnownOption From{0, "from", 1, N_("a frame number or a time")};
+constexpr KnownOption Until{0, "until", 1, N_("a frame number or a time")};
+constexpr KnownOption Sync{0, "sync", 1, N_("the points A=B,C=D")};
+constexpr KnownOption SyncTo{0, "sync-to", 1, N_("a REFERENCE")};
+constexpr KnownOption AudioTrack{0, "audio-track", 1, N_("a track NUMBER")};
+constexpr KnownOption Rates{0, "rates", 2, N_("the rates IN and OUT")};
+constexpr KnownOption RatePercent{0, "rate-percent", 2, N_("the rates IN and OUT")};
 constexpr KnownOption Help{'h', "help", 0, ""};
 constexpr KnownOption Version{0, "version", 0, ""};
 constexpr const KnownOption* All[] = {&Folder, &Force, &DryRun, &Verbose, &Fps,         &From,    &Until,
@@ -38,7 +39,8 @@ FrameOrTime ReadWhen(const std::string& option, const std::string& text)
 {
     if (const auto when = FrameOrTime::Read(text)) return *when;
     const bool meantAsTime = text.find_first_of(":s") != std::string::npos;
-    throw UsageError(option + ": '" + text + "' is not " + (meantAsTime ? "a time" : "a frame number or a time"));
+    if (meantAsTime) throw UsageError(Format(_("%s: '%s' is not a time"), {option, text}));
+    throw UsageError(Format(_("%s: '%s' is not a frame number or a time"), {option, text}));
 }
 
 // "A=B,C=D". Times may have "," before their fraction, so B and C are split at the one comma that
@@ -48,7 +50,7 @@ SyncPoints ReadSync(const std::string& text)
     const std::size_t first = text.find('=');
     const std::size_t second = first == std::string::npos ? first : text.find('=', first + 1);
     if (second == std::string::npos || text.find('=', second + 1) != std::string::npos) {
-        throw UsageError("--sync: '" + text + "' is not two points A=B,C=D");
+        throw UsageError(Format(_("--sync: '%s' is not two points A=B,C=D"), {text}));
     }
     const std::string middle = text.substr(first + 1, second - first - 1);
     std::vector<std::size_t> commas;
@@ -59,15 +61,18 @@ SyncPoints ReadSync(const std::string& text)
             splits.push_back(comma);
         }
     }
-    if (commas.empty()) throw UsageError("--sync: '" + text + "' is not two points A=B,C=D");
+    if (commas.empty()) throw UsageError(Format(_("--sync: '%s' is not two points A=B,C=D"), {text}));
     if (splits.size() > 1) {
-        throw UsageError("--sync: '" + middle + "' can be read in more than one way: write fractions of a second with '.'");
+        throw UsageError(
+            Format(_("--sync: '%s' can be read in more than one way: write fractions of a second with '.'"), {middle}));
     }
     // Without a readable split, the message names the side that is not readable.
     const std::size_t comma = splits.empty() ? commas.front() : splits.front();
     SyncPoints points{ReadWhen("--sync", text.substr(0, first)), ReadWhen("--sync", middle.substr(0, comma)),
                       ReadWhen("--sync", middle.substr(comma + 1)), ReadWhen("--sync", text.substr(second + 1))};
-    if (points.A.SameAs(points.C)) throw UsageError("--sync: both points are at " + text.substr(0, first) + " of the input");
+    if (points.A.SameAs(points.C)) {
+        throw UsageError(Format(_("--sync: both points are at %s of the input"), {text.substr(0, first)}));
+    }
     return points;
 }
 
@@ -98,9 +103,9 @@ void SetOnce(std::optional<Value>& slot, Value value, const ScannedArgument& giv
 {
     if (slot) {
         if (given.Option == &option::Rates || given.Option == &option::RatePercent) {
-            throw UsageError("give --rates or --rate-percent once");
+            throw UsageError(_("give --rates or --rate-percent once"));
         }
-        throw UsageError("option " + given.Written + " given twice");
+        throw UsageError(Format(_("option %s given twice"), {given.Written}));
     }
     slot = std::move(value);
 }
@@ -108,16 +113,18 @@ void SetOnce(std::optional<Value>& slot, Value value, const ScannedArgument& giv
 void TakeFiles(CommandLine& line, std::vector<std::string> files)
 {
     if (line.Folder) {
-        if (files.empty()) throw UsageError("missing INPUT");
+        if (files.empty()) throw UsageError(_("missing INPUT"));
         for (const std::string& file : files) {
-            if (file == "-") throw UsageError("standard input (-) has no name to write under in " + *line.Folder);
+            if (file == "-") {
+                throw UsageError(Format(_("standard input (-) has no name to write under in %s"), {*line.Folder}));
+            }
         }
         line.Inputs = std::move(files);
         return;
     }
-    if (files.empty()) throw UsageError("missing INPUT and OUTPUT");
-    if (files.size() == 1) throw UsageError("missing OUTPUT after " + files.front());
-    if (files.size() > 2) throw UsageError("too many files: use -d FOLDER to convert several");
+    if (files.empty()) throw UsageError(_("missing INPUT and OUTPUT"));
+    if (files.size() == 1) throw UsageError(Format(_("missing OUTPUT after %s"), {files.front()}));
+    if (files.size() > 2) throw UsageError(_("too many files: use -d FOLDER to convert several"));
     line.Inputs = {files[0]};
     line.Output = files[1];
 }
@@ -167,22 +174,22 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     if (line.Request == CommandLine::Task::PrintRatePercent) {
         if (!operands.empty() || line.Folder || line.Force || line.Verbose || line.DryRun || line.Fps || line.From ||
             line.Until || line.Sync || line.SyncTo || line.AudioTrack) {
-            throw UsageError("--rate-percent IN OUT takes no other arguments");
+            throw UsageError(_("--rate-percent IN OUT takes no other arguments"));
         }
         return line;
     }
-    if (line.Rates && line.Sync) throw UsageError("give --rates or --sync, not both: each is the shift");
+    if (line.Rates && line.Sync) throw UsageError(_("give --rates or --sync, not both: each is the shift"));
     if (line.SyncTo && (line.Rates || line.Sync)) {
-        throw UsageError(std::string("give --sync-to or ") + (line.Rates ? "--rates" : "--sync") + ", not both: each is the shift");
+        throw UsageError(Format(_("give --sync-to or %s, not both: each is the shift"), {line.Rates ? "--rates" : "--sync"}));
     }
     if (line.SyncTo && (line.From || line.Until)) {
-        throw UsageError("--sync-to re-times the whole file: it takes no --from or --until");
+        throw UsageError(_("--sync-to re-times the whole file: it takes no --from or --until"));
     }
     if (line.AudioTrack && !line.SyncTo) {
         throw UsageError("--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM");
     }
     if (!line.Rates && !line.Sync && !line.SyncTo) {
-        if (operands.empty()) throw UsageError("missing SHIFT");
+        if (operands.empty()) throw UsageError(_("missing SHIFT"));
         line.ShiftText = operands.front();
         operands.erase(operands.begin());
     }

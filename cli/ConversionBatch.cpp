@@ -6,6 +6,7 @@
 #include "cli/StandardDescriptors.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -28,15 +29,15 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
     try {
         std::rethrow_exception(failure);
     } catch (const EInOutError& error) {
-        if (error.File == InOutFile::Output && error.SystemError == EEXIST) return {output, "exists; use -f to replace it"};
+        if (error.File == InOutFile::Output && error.SystemError == EEXIST) return {output, _("exists; use -f to replace it")};
         if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
-            return {output, "is the input file; nothing was written"};
+            return {output, _("is the input file; nothing was written")};
         }
         const std::string& name = error.File == InOutFile::Output ? output : input;
         if (const std::optional<std::string> bad = BadDescriptorMessage(error.SystemError)) return {name, *bad};
         return {name, error.what()};
     } catch (const ENoFrameRate&) {
-        return {input, "has no frame-rate header line such as {1}{1}25: give --fps RATE for the times"};
+        return {input, _("has no frame-rate header line such as {1}{1}25: give --fps RATE for the times")};
     } catch (const std::bad_alloc&) {
         return {input, EOutOfMemory().what()};
     } catch (const std::exception& error) {
@@ -60,7 +61,7 @@ void Report(TextOutput& err, const std::string& name, const std::string& message
 int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
 {
     if (!out.Good()) {
-        Report(err, "standard output", out.Failure());
+        Report(err, _("standard output"), out.Failure());
         return ExitSomeFailed;
     }
     return succeeded ? ExitConverted : ExitSomeFailed;
@@ -68,7 +69,7 @@ int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
 
 std::string InputName(const std::string& argument)
 {
-    return argument == "-" ? "standard input" : argument;
+    return argument == "-" ? _("standard input") : argument;
 }
 
 void ConversionBatch::Convert(const std::string& input, const std::string& output, const ShiftPlan& shift)
@@ -77,9 +78,9 @@ void ConversionBatch::Convert(const std::string& input, const std::string& outpu
     const bool toStream = output == "-";
     const std::string outputKey = toStream ? std::string() : fs::path(output).lexically_normal().string();
     if (!toStream && written_.count(outputKey) != 0) {
-        return Fail(name, output + " was written from another input in this run; not replaced");
+        return Fail(name, Format(_("%s was written from another input in this run; not replaced"), {output}));
     }
-    const std::string outputName = toStream ? "standard output" : output;
+    const std::string outputName = toStream ? _("standard output") : output;
     const std::optional<OutputFile> file =
         toStream ? std::nullopt : std::optional(OutputFile{output, line_.Force ? ExistingOutput::Replace : ExistingOutput::Refuse});
     try {
@@ -106,7 +107,7 @@ void ConversionBatch::Convert(const std::string& input, const std::string& outpu
 void ConversionBatch::ConvertInto(const std::string& folder, const std::string& input, const ShiftPlan& shift)
 {
     const fs::path fileName = fs::path(input).filename();
-    if (fileName.empty() || fileName == "." || fileName == "..") return Fail(input, "not a file name");
+    if (fileName.empty() || fileName == "." || fileName == "..") return Fail(input, _("not a file name"));
     Convert(input, (fs::path(folder) / fileName).string(), shift);
 }
 
@@ -114,7 +115,7 @@ int ConversionBatch::ConvertAll(const std::function<std::optional<ShiftPlan>(con
 {
     std::error_code ignored;
     if (line_.Folder && !fs::is_directory(*line_.Folder, ignored)) {
-        Report(err_, *line_.Folder, "not a folder");
+        Report(err_, *line_.Folder, _("not a folder"));
         return ExitSomeFailed;
     }
     for (const std::string& input : line_.Inputs) {
@@ -147,13 +148,13 @@ void ConversionBatch::Fail(const std::exception_ptr& failure, const std::string&
 void ConversionBatch::Warn(const std::string& name, const ConversionResult& result, const ShiftPlan& shift)
 {
     if (result.Header) {
-        const auto says = "its header says " + result.Header->RateText + " frames a second, not ";
+        const std::string& says = result.Header->RateText;
         if (shift.Rates && HeaderDisagrees(result.Header->Rate, shift.Rates->InputRate())) {
-            Report(err_, name, says + line_.Rates->In);
+            Report(err_, name, Format(_("its header says %s frames a second, not %s"), {says, line_.Rates->In}));
         }
         // --fps is used only where a time needs it.
         if (line_.Fps && shift.Plan.NeedsRate() && HeaderDisagrees(result.Header->Rate, line_.Fps->Value())) {
-            Report(err_, name, says + "the --fps " + RateText(*line_.Fps) + " used");
+            Report(err_, name, Format(_("its header says %s frames a second, not the --fps %s used"), {says, RateText(*line_.Fps)}));
         }
     }
     for (const std::string& warning : WarningsOf(result)) Report(err_, name, warning);
@@ -165,7 +166,7 @@ void ConversionBatch::ReportCommitted(const std::string& name, const std::string
     if (outcome.Failure) return Fail(outcome.Failure, name, output);
     // The output is complete; only its name may not last a crash of the system.
     if (!outcome.FolderSyncFailure.empty()) {
-        Report(err_, output, "written, but its folder could not be synced: " + outcome.FolderSyncFailure);
+        Report(err_, output, Format(_("written, but its folder could not be synced: %s"), {outcome.FolderSyncFailure}));
     }
     ReportConverted(name, counts);
 }
@@ -173,7 +174,8 @@ void ConversionBatch::ReportCommitted(const std::string& name, const std::string
 void ConversionBatch::ReportConverted(const std::string& name, const TagCounts& counts)
 {
     if (!line_.Verbose) return;
-    Report(err_, name, "tags rewritten: " + std::to_string(counts.Rewritten) + ", unchanged: " + std::to_string(counts.Unchanged));
+    Report(err_, name,
+           Format(_("tags rewritten: %s, unchanged: %s"), {std::to_string(counts.Rewritten), std::to_string(counts.Unchanged)}));
 }
 
 }  // namespace cuesmith

@@ -3,6 +3,7 @@
 #include "conversion/numbers/DecimalText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,9 @@ namespace cuesmith {
 namespace {
 
 // "1 tag", "2 tags".
-std::string Counted(std::uint64_t count, const std::string& one, const std::string& many)
+std::string CountedTags(std::uint64_t count)
 {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+    return Format(NGettext("%s tag", "%s tags", count), {std::to_string(count)});
 }
 
 }  // namespace
@@ -25,26 +26,29 @@ std::vector<std::string> WarningsOf(const ConversionResult& result)
     const TagCounts& counts = result.Counts;
     const TextFindings& findings = result.Findings;
     if (counts.FrameNumbers == 0 && counts.BeyondRange == 0 && !result.Header) {
-        warnings.emplace_back("no frame numbers in braces; copied unchanged (is it a MicroDVD file?)");
+        warnings.emplace_back(_("no frame numbers in braces; copied unchanged (is it a MicroDVD file?)"));
     }
     if (findings.StartsBeforeZero > 0) {
         const std::string line = std::to_string(findings.FirstStartBeforeZeroLine);
-        warnings.push_back(findings.StartsBeforeZero == 1
-                               ? "1 subtitle now starts before frame 0 (at line " + line + ")"
-                               : std::to_string(findings.StartsBeforeZero) + " subtitles now start before frame 0 (the first at line " + line + ")");
+        warnings.push_back(Format(NGettext("%s subtitle now starts before frame 0 (at line %s)",
+                                           "%s subtitles now start before frame 0 (the first at line %s)", findings.StartsBeforeZero),
+                                  {std::to_string(findings.StartsBeforeZero), line}));
     }
     if (counts.Wrapped > 0) {
-        warnings.push_back(Counted(counts.Wrapped, "frame number", "frame numbers") + " wrapped around at 32 bits");
+        warnings.push_back(Format(NGettext("%s frame number wrapped around at 32 bits", "%s frame numbers wrapped around at 32 bits",
+                                           counts.Wrapped),
+                                  {std::to_string(counts.Wrapped)}));
     }
     if (counts.BeyondRange > 0) {
-        warnings.push_back(counts.BeyondRange == 1 ? "1 frame number beyond 32 bits was left as it was"
-                                                   : std::to_string(counts.BeyondRange) + " frame numbers beyond 32 bits were left as they were");
+        warnings.push_back(Format(NGettext("%s frame number beyond 32 bits was left as it was",
+                                           "%s frame numbers beyond 32 bits were left as they were", counts.BeyondRange),
+                                  {std::to_string(counts.BeyondRange)}));
     }
     if (result.LinesNotCopied > 0) {
-        const std::string lines = result.LinesNotCopied == 1 ? "the line after it was"
-                                                             : "the " + std::to_string(result.LinesNotCopied) + " lines after it were";
-        warnings.push_back("the text ends at a byte 26 at line " + std::to_string(findings.EndOfInputLine) + "; " + lines +
-                           " not copied");
+        warnings.push_back(Format(NGettext("the text ends at a byte 26 at line %s; the line after it was not copied",
+                                           "the text ends at a byte 26 at line %s; the %s lines after it were not copied",
+                                           result.LinesNotCopied),
+                                  {std::to_string(findings.EndOfInputLine), std::to_string(result.LinesNotCopied)}));
     }
     return warnings;
 }
@@ -60,13 +64,13 @@ std::string DryRunReport(const std::string& name, const ConversionResult& result
 {
     const TagCounts& counts = result.Counts;
     const std::uint64_t staying = counts.Rewritten - counts.Changed + counts.Unchanged;
-    std::string report = name + ": " + Counted(counts.Changed, "tag", "tags") + " would change, " +
-                         Counted(staying, "tag", "tags") + " would stay\n";
+    std::string report = Format(_("%s: %s would change, %s would stay"), {name, CountedTags(counts.Changed), CountedTags(staying)}) + "\n";
     const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
         if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
     };
-    show("  first line: ", result.FirstChange);
-    show("  last line:  ", result.LastChange);
+    // TRANSLATORS: the two labels are padded to the same width, so that the lines' texts align.
+    show(_("  first line: "), result.FirstChange);
+    show(_("  last line:  "), result.LastChange);
     return report;
 }
 

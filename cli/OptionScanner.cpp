@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "conversion/numbers/Digits.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 namespace cuesmith {
 
@@ -45,9 +46,9 @@ ScannedArgument OptionScanner::ReadLongOption(const std::string& argument)
     const KnownOption& known = KnownLongOption(name, argument);
     ScannedArgument found{&known, "--" + std::string(known.Long), {}};
     if (attached) {
-        if (known.Values == 0) throw UsageError("option " + found.Written + " takes no value");
+        if (known.Values == 0) throw UsageError(Format(_("option %s takes no value"), {found.Written}));
         if (known.Values > 1) {
-            throw UsageError("option " + found.Written + " takes " + std::string(known.ValueName) + " as separate arguments");
+            throw UsageError(Format(_("option %s takes %s as separate arguments"), {found.Written, _(known.ValueName)}));
         }
         found.Values.push_back(argument.substr(equals + 1));
         return found;
@@ -65,13 +66,13 @@ const KnownOption& OptionScanner::KnownLongOption(std::string_view name, const s
         if (known->Long == name) return *known;
         if (!name.empty() && known->Long.starts_with(name)) abbreviated.push_back(known);
     }
-    if (abbreviated.empty()) throw UsageError("unknown option " + argument);
+    if (abbreviated.empty()) throw UsageError(Format(_("unknown option %s"), {argument}));
     if (abbreviated.size() > 1) {
         std::string candidates;
         for (const KnownOption* known : abbreviated) {
             candidates += (candidates.empty() ? "--" : ", --") + std::string(known->Long);
         }
-        throw UsageError("option --" + std::string(name) + " is ambiguous: " + candidates);
+        throw UsageError(Format(_("option --%s is ambiguous: %s"), {name, candidates}));
     }
     return *abbreviated.front();
 }
@@ -93,7 +94,7 @@ ScannedArgument OptionScanner::NextShortOption()
         return found;
     }
     shortGroup_.clear();
-    throw UsageError("unknown option " + written);
+    throw UsageError(Format(_("unknown option %s"), {written}));
 }
 
 // The values the option still lacks, from the arguments that follow.
@@ -101,7 +102,7 @@ void OptionScanner::TakeValues(ScannedArgument& found)
 {
     while (static_cast<int>(found.Values.size()) < found.Option->Values) {
         if (next_ >= arguments_.size()) {
-            throw UsageError("option " + found.Written + " needs " + std::string(found.Option->ValueName));
+            throw UsageError(Format(_("option %s needs %s"), {found.Written, _(found.Option->ValueName)}));
         }
         found.Values.push_back(arguments_[next_++]);
     }

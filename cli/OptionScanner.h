@@ -15,7 +15,7 @@ struct KnownOption {
     char Short = 0;             // 0: none
     std::string_view Long;      // empty: none
     int Values = 0;             // 0, 1 or 2
-    std::string_view ValueName; // for the messages: "a FOLDER", "the rates IN and OUT"
+    const char* ValueName = ""; // for the messages, translated there: "a FOLDER", "the rates IN and OUT"
 };
 
 // An option found on the command line, or an operand (Option is nullptr).

@@ -5,6 +5,7 @@
 #include "conversion/retiming/TimeText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <utility>
 
@@ -26,7 +27,7 @@ RetimePlan ShiftOf(const CommandLine& line, const std::optional<RateConversion>&
     if (line.Sync) return RetimePlan(*line.Sync);
     if (rates) {
         if (!rates->Mapping()) {
-            throw UsageError("--rates: " + line.Rates->In + " and " + line.Rates->Out + " are too precise for an exact conversion");
+            throw UsageError(Format(_("--rates: %s and %s are too precise for an exact conversion"), {line.Rates->In, line.Rates->Out}));
         }
         RetimePlan plan(*rates->Mapping());
         plan.HeaderRateText = rates->HeaderRateText();
@@ -35,9 +36,8 @@ RetimePlan ShiftOf(const CommandLine& line, const std::optional<RateConversion>&
     const ShiftRule rule(line.ShiftText);
     if (rule.IsValid()) return RetimePlan(FrameMapping(rule));
     if (const auto time = ReadTime(line.ShiftText)) return RetimePlan(*time);
-    throw UsageError("'" + line.ShiftText +
-                     "' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4" +
-                     FormatSettings.DecimalSeparator + "096%)");
+    throw UsageError(Format(_("'%s' is not a valid shift: give a whole number of frames (25, -12) or a percentage (-4%s096%%)"),
+                            {line.ShiftText, std::string(1, FormatSettings.DecimalSeparator)}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cli/StandardDescriptors.h"
 #include "cli/SyncStart.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 
 #include <string>
 #include <unistd.h>
@@ -35,8 +36,8 @@ int ReportingUsageErrors(const std::vector<std::string>& arguments, TextOutput& 
     try {
         return body(arguments, out, err);
     } catch (const UsageError& error) {
-        err.Write(std::string(ProgramName) + ": " + error.what() + "\nTry '" + ProgramName +
-                  " --help' for more information.\n");
+        err.Write(std::string(ProgramName) + ": " + error.what() + "\n" +
+                  Format(_("Try '%s --help' for more information."), {ProgramName}) + "\n");
         return ExitUsage;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "conversion/output/PosixFile.h"
 #include "runtime/InOutErrors.h"
+#include "runtime/Translation.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -22,7 +23,7 @@ void OpenClosedStandardDescriptors()
 std::optional<std::string> BadDescriptorMessage(int systemError)
 {
     if (systemError != EBADF) return std::nullopt;
-    return "Bad file descriptor";
+    return _("Bad file descriptor");
 }
 
 }  // namespace cuesmith

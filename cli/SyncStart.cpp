@@ -1,10 +1,12 @@
 #include "cli/SyncStart.h"
 
 #include "cli/ConversionBatch.h"
+#include "cli/ProgramFolder.h"
 #include "cli/ProgramTexts.h"
 #include "cli/ShiftCommand.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
+#include "runtime/Translation.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 fs::path SyncProgram()
 {
     std::error_code ignored;
-    const fs::path folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path folder = ProgramFolder();
     const fs::path beside = folder / SyncProgramName;
     if (fs::exists(beside, ignored)) return beside;
     return folder.parent_path() / "libexec" / "cuesmith" / SyncProgramName;
@@ -43,7 +45,7 @@ int StartSync(const std::vector<std::string>& arguments, TextOutput& err)
     try {
         ThrowInOutError(failure);
     } catch (const EInOutError& error) {
-        Report(err, program.string(), std::string("cannot be started: ") + error.what());
+        Report(err, program.string(), Format(_("cannot be started: %s"), {error.what()}));
     }
     return ExitSomeFailed;
 }

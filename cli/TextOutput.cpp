@@ -3,6 +3,7 @@
 #include "cli/StandardDescriptors.h"
 #include "conversion/output/PosixFile.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 
 namespace cuesmith {
 
@@ -19,7 +20,7 @@ bool TextOutput::Write(std::string_view text)
 
 std::string TextOutput::Failure() const
 {
-    return BadDescriptorMessage(failure_.value_or(0)).value_or("write error");
+    return BadDescriptorMessage(failure_.value_or(0)).value_or(_("write error"));
 }
 
 }  // namespace cuesmith

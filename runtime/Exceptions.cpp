@@ -1,5 +1,7 @@
 #include "runtime/Exceptions.h"
 
+#include "runtime/Translation.h"
+
 namespace cuesmith {
 
 namespace {
@@ -7,12 +9,12 @@ namespace {
 std::string InOutErrorMessage(int errorCode)
 {
     switch (errorCode) {
-    case InOutCode::FileNotFound: return "File not found";
-    case InOutCode::InvalidFilename: return "Invalid filename";
-    case InOutCode::TooManyOpenFiles: return "Too many open files";
-    case InOutCode::FileAccessDenied: return "File access denied";
-    case InOutCode::DiskFull: return "Disk full";
-    default: return "I/O error " + std::to_string(errorCode);
+    case InOutCode::FileNotFound: return _("File not found");
+    case InOutCode::InvalidFilename: return _("Invalid filename");
+    case InOutCode::TooManyOpenFiles: return _("Too many open files");
+    case InOutCode::FileAccessDenied: return _("File access denied");
+    case InOutCode::DiskFull: return _("Disk full");
+    default: return Format(_("I/O error %s"), {std::to_string(errorCode)});
     }
 }
 
@@ -24,21 +26,21 @@ EInOutError::EInOutError(int errorCode, InOutFile file)
 }
 
 EInOutError::EInOutError(int systemError, InOutFile file, const std::string& description)
-    : Exception("I/O error " + std::to_string(systemError) + " (" + description + ")"),
+    : Exception(Format(_("I/O error %s (%s)"), {std::to_string(systemError), description})),
       ErrorCode(systemError),
       File(file),
       SystemError(systemError)
 {
 }
 
-EOutOfMemory::EOutOfMemory() : Exception("Out of memory") {}
+EOutOfMemory::EOutOfMemory() : Exception(_("Out of memory")) {}
 
-EZeroDivide::EZeroDivide() : EMathError("Floating point division by zero") {}
+EZeroDivide::EZeroDivide() : EMathError(_("Floating point division by zero")) {}
 
-EInvalidOp::EInvalidOp() : EMathError("Invalid floating point operation") {}
+EInvalidOp::EInvalidOp() : EMathError(_("Invalid floating point operation")) {}
 
-EOverflow::EOverflow() : EMathError("Floating point overflow") {}
+EOverflow::EOverflow() : EMathError(_("Floating point overflow")) {}
 
-EIntOverflow::EIntOverflow() : Exception("Integer overflow") {}
+EIntOverflow::EIntOverflow() : Exception(_("Integer overflow")) {}
 
 }  // namespace cuesmith

@@ -6,6 +6,7 @@
 #include "platform/TApplication.h"
 #include "ui/Unit1.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace cuesmith {
@@ -16,8 +17,9 @@ void PickCommandLineFile(TFormCuesmith& form, const QByteArray& file, const QByt
     // FILE names nothing, not the start folder.
     const QByteArray path = file.isEmpty() || file.startsWith('/') ? file : JoinPath(startFolder, file);
     if (!FileExists(path) && !FolderExists(path)) {
-        Application.MessageBox(QStringLiteral("Cannot open %1: no such file or folder.").arg(QFile::decodeName(file)),
-                               QStringLiteral("File not found"), MB_OK | MB_ICONWARNING);
+        const QString message = QCoreApplication::translate("cuesmith::CommandLineFile", "Cannot open %1: no such file or folder.");
+        Application.MessageBox(message.arg(QFile::decodeName(file)),
+                               QCoreApplication::translate("cuesmith::CommandLineFile", "File not found"), MB_OK | MB_ICONWARNING);
         return;
     }
     // The drop's own signal, whose handler reports its failures as a drop's are reported.

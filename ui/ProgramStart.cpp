@@ -9,6 +9,7 @@
 #include "ui/ProgramIcon.h"
 #include "ui/Unit1.h"
 #include "ui/WindowCommandLine.h"
+#include "ui/WindowTranslations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +25,8 @@ std::optional<int> StartProgram(int& argc, char** argv)
     // The program may end without the event loop (help, version, a usage error, and Qt's --help-all,
     // which calls exit): the application must then go before the static objects its end still needs.
     std::atexit([] { Application.Finalize(); });
+    // Before the command line, whose usage and messages are translated too, and before any window.
+    InstallTranslations(UserUiLanguages(), QCoreApplication::applicationDirPath());
     // Qt has taken its own options out of argv.
     const WindowCommandLine line = ReadWindowCommandLine(QList<QByteArray>(argv, argv + argc));
     if (line.ExitStatus) {

@@ -34,10 +34,10 @@ std::string TextOf(const QLineEdit& field)
 }
 
 // Qt shows a plain-text tooltip's "\n" as a line break.
-const QString ShiftHint = QStringLiteral(
-    "Number of frames you want to add to the output.\n"
-    "Use positive values to make the subtitles come later.\n"
-    "Use negative values to make the subtitles come earlier.");
+const char* const ShiftHint = QT_TRANSLATE_NOOP("cuesmith::TFormCuesmith",
+                                                "Number of frames you want to add to the output.\n"
+                                                "Use positive values to make the subtitles come later.\n"
+                                                "Use negative values to make the subtitles come earlier.");
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void TFormCuesmith::FormCreate()
     const QString documents = DocumentsFolder();
     DirectoryListBoxInput->SetDirectory(documents);
     DirectoryListBoxOutput->SetDirectory(documents);
-    EditAdd->setToolTip(ShiftHint);
+    EditAdd->setToolTip(tr(ShiftHint));
 }
 
 void TFormCuesmith::EditAddChange()
@@ -133,20 +133,18 @@ bool TFormCuesmith::TakeInputAndOutput()
     InputPath = FileListBoxInput->LocalFileName();
     OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
     if (!FileExists(InputPath)) {
-        Application.MessageBox(QStringLiteral("Input-file not found"), QStringLiteral("File not found"),
-                               MB_OK | MB_ICONWARNING);
+        Application.MessageBox(tr("Input-file not found"), tr("File not found"), MB_OK | MB_ICONWARNING);
         return false;
     }
     return !FileExists(OutputPath) ||
-           Application.MessageBox(QStringLiteral("Output-file already exists.\r\nOverwrite?"), QStringLiteral("File exists"),
-                                  MB_YESNO | MB_ICONWARNING) == IDYES;
+           Application.MessageBox(tr("Output-file already exists.\r\nOverwrite?"), tr("File exists"), MB_YESNO | MB_ICONWARNING) ==
+               IDYES;
 }
 
 void TFormCuesmith::OutputMade()
 {
     FileListBoxOutput->Update();
-    Application.MessageBox(QStringLiteral("Output-file successfully created."), QStringLiteral("Done"),
-                           MB_OK | MB_ICONINFORMATION);
+    Application.MessageBox(tr("Output-file successfully created."), tr("Done"), MB_OK | MB_ICONINFORMATION);
 }
 
 // Takes the paths as "Make output" does, then asks for the film in the input's folder, a film of

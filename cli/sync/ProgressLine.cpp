@@ -1,6 +1,7 @@
 #include "cli/sync/ProgressLine.h"
 
 #include "cli/ProgramTexts.h"
+#include "runtime/Translation.h"
 
 #include <memory>
 #include <unistd.h>
@@ -17,7 +18,7 @@ std::function<void(double)> ProgressOn(TextOutput& err, const std::string& name)
         *shown = percent;
         // Carriage return and "erase to the end of the line": the next text starts on a clean line.
         if (percent >= 100) err.Write("\r\x1B[K");
-        else err.Write("\r" + std::string(ProgramName) + ": " + name + ": " + std::to_string(percent) + "% read\x1B[K");
+        else err.Write("\r" + std::string(ProgramName) + ": " + name + ": " + Format(_("%s%% read"), {std::to_string(percent)}) + "\x1B[K");
     };
 }
 

@@ -8,6 +8,7 @@
 #include "conversion/output/PosixFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
+#include "runtime/Translation.h"
 #include "sync/alignment/Alignment.h"
 #include "sync/alignment/AlignmentGuard.h"
 #include "sync/Fraction.h"
@@ -85,7 +86,7 @@ int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
             if (input == "-") RewindStandardInput();
             const std::optional<FrameRate> headerRate = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
             if (list.Cues.empty()) {
-                batch.Fail(name, "has no subtitle lines to align; nothing written");
+                batch.Fail(name, _("has no subtitle lines to align; nothing written"));
                 return std::nullopt;
             }
             const FilmClock clock = ClockFor(reference->Clock, referencePath, line.Fps, headerRate);

@@ -5,6 +5,7 @@
 #include "conversion/numbers/IntegerText.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -210,7 +211,7 @@ std::optional<long double> TryStrToFloat(const std::string& text)
 long double StrToFloat(const std::string& text)
 {
     if (const auto value = TryStrToFloat(text)) return *value;
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError(Format(_("'%s' is not a valid floating point value"), {text}));
 }
 
 std::string FloatToStr(long double value)

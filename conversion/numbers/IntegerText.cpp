@@ -2,6 +2,7 @@
 
 #include "conversion/numbers/IntegerTextScanner.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 
 #include <charconv>
 
@@ -19,7 +20,7 @@ std::optional<std::int32_t> TryStrToInt(const std::string& text)
 std::int32_t StrToInt(const std::string& text)
 {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError(Format(_("'%s' is not a valid integer value"), {text}));
 }
 
 std::string IntToStr(std::int64_t value)

@@ -5,6 +5,7 @@
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -20,9 +21,10 @@ FrameRate InLowestTerms(std::uint64_t numerator, std::uint64_t denominator)
     return {numerator / divisor, denominator / divisor};
 }
 
+// reason names the text as "%s".
 [[noreturn]] void Refuse(const std::string& text, const char* reason)
 {
-    throw EConvertError("'" + text + "' " + reason);
+    throw EConvertError(Format(reason, {text}));
 }
 
 FrameRate ReadFraction(const std::string& text)
@@ -31,24 +33,24 @@ FrameRate ReadFraction(const std::string& text)
     const std::string numeratorText = text.substr(0, slash);
     const std::string denominatorText = text.substr(slash + 1);
     const auto digitsOnly = [](const std::string& part) { return !part.empty() && std::ranges::all_of(part, IsDigit); };
-    if (!digitsOnly(numeratorText) || !digitsOnly(denominatorText)) Refuse(text, "is not a frame rate");
+    if (!digitsOnly(numeratorText) || !digitsOnly(denominatorText)) Refuse(text, _("'%s' is not a frame rate"));
     const auto numerator = ReadDigits(numeratorText);
     const auto denominator = ReadDigits(denominatorText);
-    if (!numerator || !denominator) Refuse(text, "is too precise to be read exactly");
-    if (*numerator == 0 || *denominator == 0) Refuse(text, "is not a frame rate above zero");
+    if (!numerator || !denominator) Refuse(text, _("'%s' is too precise to be read exactly"));
+    if (*numerator == 0 || *denominator == 0) Refuse(text, _("'%s' is not a frame rate above zero"));
     return InLowestTerms(*numerator, *denominator);
 }
 
 FrameRate ReadDecimal(const std::string& text, char separator)
 {
     const auto number = ScanDecimalText(text, separator);
-    if (!number) Refuse(text, "is not a frame rate");
-    if (number->Digits.empty() || number->Negative) Refuse(text, "is not a frame rate above zero");
+    if (!number) Refuse(text, _("'%s' is not a frame rate"));
+    if (number->Digits.empty() || number->Negative) Refuse(text, _("'%s' is not a frame rate above zero"));
     const auto digits = ReadDigits(number->Digits);
     const auto power = PowerOfTen(number->Scale < 0 ? -number->Scale : number->Scale);
-    if (number->Sticky || !digits || !power) Refuse(text, "is too precise to be read exactly");
+    if (number->Sticky || !digits || !power) Refuse(text, _("'%s' is too precise to be read exactly"));
     if (number->Scale < 0) return InLowestTerms(*digits, *power);
-    if (*digits > UINT64_MAX / *power) Refuse(text, "is too precise to be read exactly");
+    if (*digits > UINT64_MAX / *power) Refuse(text, _("'%s' is too precise to be read exactly"));
     return {*digits * *power, 1};
 }
 

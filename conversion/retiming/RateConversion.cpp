@@ -6,6 +6,7 @@
 #include "conversion/retiming/ShiftRule.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
+#include "runtime/Translation.h"
 
 #include <cmath>
 #include <utility>
@@ -33,7 +34,7 @@ long double ExactPercent(const FrameRate& in, const FrameRate& out)
 // A rate that a header line could not read back.
 [[noreturn]] void RefuseAboveHeaderRates(const std::string& rate)
 {
-    throw EConvertError("'" + rate + "' is above " + std::to_string(MaxHeaderRate) + " frames a second");
+    throw EConvertError(Format(_("'%s' is above %s frames a second"), {rate, std::to_string(MaxHeaderRate)}));
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ RateConversion RateConversion::OfRates(const std::string& in, const std::string&
     if (!IsFractionText(in) && !IsFractionText(out)) {
         RateConversion conversion = OfDecimalTexts(in, out);
         for (const std::string* rate : {&in, &out}) {
-            if (!(StrToFloat(*rate) > 0)) throw EConvertError("'" + *rate + "' is not a frame rate above zero");
+            if (!(StrToFloat(*rate) > 0)) throw EConvertError(Format(_("'%s' is not a frame rate above zero"), {*rate}));
         }
         if (StrToFloat(out) > MaxHeaderRate) RefuseAboveHeaderRates(out);
         return conversion;

@@ -1,10 +1,11 @@
 #include "conversion/retiming/RetimePlan.h"
 
 #include "conversion/numbers/IntegerText.h"
+#include "runtime/Translation.h"
 
 namespace cuesmith {
 
-ENoFrameRate::ENoFrameRate() : Exception("no frame rate to turn times into frames: the file has no header line such as {1}{1}25") {}
+ENoFrameRate::ENoFrameRate() : Exception(_("no frame rate to turn times into frames: the file has no header line such as {1}{1}25")) {}
 
 bool RetimePlan::NeedsRate() const
 {
@@ -32,7 +33,7 @@ Retiming RetimePlan::Resolve(const FrameRate* headerRate) const
         const std::int64_t a = frames(points.A);
         const std::int64_t c = frames(points.C);
         mapping = FrameMapping::Sync(a, frames(points.B), c, frames(points.D));
-        if (!mapping) throw Exception("the two sync points are both at frame " + IntToStr(a));
+        if (!mapping) throw Exception(Format(_("the two sync points are both at frame %s"), {IntToStr(a)}));
     }
 
     Retiming retiming{*mapping, std::nullopt, HeaderRateText};
@@ -41,8 +42,8 @@ Retiming RetimePlan::Resolve(const FrameRate* headerRate) const
         if (From) range.From = frames(*From);
         if (Until) range.Until = frames(*Until);
         if (range.From > range.Until) {
-            throw Exception("the range starts at frame " + IntToStr(range.From) + ", after its end at frame " +
-                            IntToStr(range.Until));
+            throw Exception(Format(_("the range starts at frame %s, after its end at frame %s"),
+                                   {IntToStr(range.From), IntToStr(range.Until)}));
         }
         retiming.Range = range;
     }

@@ -1,5 +1,6 @@
 #include "sync/film/FfmpegError.h"
 
+#include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 extern "C" {
@@ -63,9 +64,9 @@ std::string FfmpegMessage(int errorCode)
     return "unknown failure (FFmpeg's code " + std::to_string(errorCode) + ")";
 }
 
-int CheckFfmpeg(int result, std::string_view what)
+int CheckFfmpeg(int result, const char* what)
 {
-    if (result < 0) throw EFilmError(std::string(what) + ": " + FfmpegMessage(result));
+    if (result < 0) throw EFilmError(std::string(_(what)) + ": " + FfmpegMessage(result));
     return result;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace cuesmith {
 
@@ -16,8 +15,8 @@ void KeepFfmpegLogQuiet();
 // this thread, else "unknown failure (FFmpeg's code N)".
 std::string FfmpegMessage(int errorCode);
 
-// Throws EFilmError "WHAT: FFmpeg's message" when result is one of FFmpeg's error codes (negative);
-// returns result otherwise.
-int CheckFfmpeg(int result, std::string_view what);
+// Throws EFilmError "WHAT: FFmpeg's message", what in the user's language (a text marked with N_),
+// when result is one of FFmpeg's error codes (negative); returns result otherwise.
+int CheckFfmpeg(int result, const char* what);
 
 }  // namespace cuesmith

@@ -1,5 +1,6 @@
 #include "sync/film/FilmSound.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/FilmDecoding.h"
 #include "sync/film/SampleTimeline.h"
@@ -160,7 +161,7 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
         if (static_cast<int>(i) != soundStream_) input_->streams[i]->discard = AVDISCARD_ALL;
 
     decoder_.reset(avcodec_alloc_context3(codec));
-    if (!decoder_) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    if (!decoder_) throw EFilmError(std::string(_(DecodeFailure)) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     CheckFfmpeg(avcodec_parameters_to_context(decoder_.get(), soundTrack.codecpar), DecodeFailure);
     decoder_->pkt_timebase = soundTrack.time_base;
     // Every codec's channels are mixed by the resampler, not by the decoders that could (AC-3, DTS):

@@ -46,12 +46,16 @@ std::int64_t SampleTimeline::PositionOf(double seconds) const
 
 void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optional<double> frameSeconds)
 {
+    const bool first = !delivered_;
     delivered_ = true;
     if (frameSeconds) {
         const std::int64_t due = PositionOf(*frameSeconds);
-        if (!position_) position_ = due;
+        // Sound that starts before the film's start is placed at its time too, so that the window
+        // leaves out exactly the sound before the start (FirstPlace): the resampler hands a frame's
+        // samples on late, and the first frame's alone fall short of it.
+        if (!position_ || (first && *position_ - due > TimelineSlackSamples)) position_ = due;
         if (due - *position_ > TimelineSlackSamples) Silence(due - *position_);
-        // Sound before the film's start, or sound that overlaps itself, is not heard twice.
+        // Sound that overlaps what was handed on is not heard twice.
         if (*position_ - due > TimelineSlackSamples) {
             const auto excess = std::min<std::int64_t>(*position_ - due, static_cast<std::int64_t>(samples.size()));
             samples = samples.subspan(static_cast<std::size_t>(excess));

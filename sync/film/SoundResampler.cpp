@@ -1,5 +1,6 @@
 #include "sync/film/SoundResampler.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/SpeechSound.h"
 
@@ -12,7 +13,7 @@ extern "C" {
 namespace cuesmith {
 
 namespace {
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 // Half of FFmpeg's default, which is a fifth of a sync's time: the detector hears only below
 // 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
 constexpr int FilterSize = 16;

@@ -70,7 +70,8 @@ TEST_F(CuesmithShift, DecimalSeparatorFollowsTheLocale)
     fs::create_directories(locales);
     const std::string compile = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(compile.c_str()) != 0) GTEST_SKIP() << "localedef cannot compile de_DE.UTF-8 here";
-    const std::vector<std::string> german = {"LOCPATH=" + locales.string(), "LC_ALL=de_DE.UTF-8"};
+    // German numbers alone: the messages stay English, the numeric locale alone picks the separator.
+    const std::vector<std::string> german = {"LOCPATH=" + locales.string(), "LC_ALL=", "LC_NUMERIC=de_DE.UTF-8"};
 
     ProgramResult result = Run({"--rate-percent", "25", "23,976"}, {}, german);
     EXPECT_EQ(result.ExitStatus, 0);

@@ -33,6 +33,17 @@ expect 2 "" "cuesmith: Unknown option 'bogus'.
 $try_help" --bogus
 expect 2 "" "cuesmith: more than one FILE: b.sub
 $try_help" a.sub b.sub
+# In the user's language, with Qt's own texts; English when English comes first or under C.
+LC_ALL=C.UTF-8 LANGUAGE=pl expect 2 "" "cuesmith: więcej niż jeden PLIK: b.sub
+Więcej informacji: „cuesmith --help”." a.sub b.sub
+LC_ALL=C.UTF-8 LANGUAGE=en:pl expect 2 "" "cuesmith: more than one FILE: b.sub
+$try_help" a.sub b.sub
+LC_ALL=C LANGUAGE=pl expect 2 "" "cuesmith: Unknown option 'bogus'.
+$try_help" --bogus
+LC_ALL=C.UTF-8 LANGUAGE=pl "$cuesmith" --help >"$work/out" 2>&1
+for text in "Zmienia czasy w plikach napisów MicroDVD." "Wyświetla numer wersji."; do
+  grep -q "$text" "$work/out" || { cat "$work/out"; echo "the Polish --help lacks '$text'"; failed=1; }
+done
 "$cuesmith" --help-all >"$work/out" 2>&1 || { echo "--help-all failed"; failed=1; }
 grep -q -- "--platform <platformName" "$work/out" || { cat "$work/out"; echo "--help-all lacks Qt's options"; failed=1; }
 exit "$failed"

@@ -54,11 +54,8 @@ TEST_P(InSegments, GivesTheSoundOfOnePassWithTheSameSpeech)
     const std::int64_t joins = static_cast<std::int64_t>(onePass.Samples.size()) / plan->SegmentSamples;
     ASSERT_GE(joins, 10) << "too few joins to test";
 
-    // No sample lost or doubled anywhere: the sound is as long, to within the last decoded frame's
-    // tail past the film's end (MKV: 3 samples, less than a step), and every join below lies on the
-    // same samples, which a sample lost or doubled before it would move.
-    ASSERT_NEAR(static_cast<double>(segments.Samples.size()), static_cast<double>(onePass.Samples.size()),
-                static_cast<double>(SpeechSampleRate / StepsPerSecond - 1));
+    // No sample lost or doubled anywhere: the sound is as long, and ends on the same samples.
+    ASSERT_EQ(segments.Samples.size(), onePass.Samples.size());
     // Each segment starts from a primed decoder on the sample of its timestamp: the sound at a join
     // is that of one pass within rounding (lossy codecs' decoders converge within their priming).
     for (std::int64_t join = 1; join <= joins; ++join) {

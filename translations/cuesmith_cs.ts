@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>FormAbout</name>
+    <message>
+        <source>About Cuesmith 2.3</source>
+        <translation>O aplikaci Cuesmith 2.3</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cuesmith 2.3 only supports MicroDVD subtitle-files.
+
+To make the subtitles come later than they appear, use positive values in the edit field.
+
+To make the subtitles come before they appear, use negative values in the edit field.
+
+If the movie is going faster, or slower than the subtitles, you can just type &quot;%&quot; (no quotes) after the number in the edit field, and the subtitle will go #% faster or slower than before. Or you can type in the input framerate and the output framerate, and Cuesmith 2.3 will find the difference in percent for you. This hasen&apos;t been tested yet, but should work.
+
+If the subtitles are going too fast, use positive values.
+
+If the subtitles are going too slow, use negative values.
+
+Suggestions and criticism are welcome: the section &quot;Reporting a problem&quot; of the README that comes with Cuesmith (installed as /usr/share/doc/cuesmith/README.md) says where to send them.
+</source>
+        <translation>Cuesmith 2.3 podporuje pouze soubory titulků MicroDVD.
+
+Aby se titulky objevovaly později než nyní, zadejte do editačního pole kladnou hodnotu.
+
+Aby se titulky objevovaly dříve než nyní, zadejte do editačního pole zápornou hodnotu.
+
+Pokud film běží rychleji nebo pomaleji než titulky, stačí za číslo v editačním poli napsat &quot;%&quot; (bez uvozovek) a titulky se zrychlí nebo zpomalí o #%. Nebo můžete zadat vstupní a výstupní snímkování a Cuesmith 2.3 za vás rozdíl v procentech spočítá. Zatím to nebylo vyzkoušeno, ale mělo by to fungovat.
+
+Pokud titulky běží příliš rychle, použijte kladné hodnoty.
+
+Pokud titulky běží příliš pomalu, použijte záporné hodnoty.
+
+Návrhy i kritika jsou vítány: kam je poslat, říká oddíl „Reporting a problem“ souboru README, který je součástí aplikace Cuesmith (nainstalován jako /usr/share/doc/cuesmith/README.md).
+</translation>
+    </message>
+</context>
+<context>
+    <name>FormCuesmith</name>
+    <message>
+        <source>Sync to film...</source>
+        <translation>Synchronizovat s filmem...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Zjistit posun a snímkovou frekvenci z řeči ve filmu</translation>
+    </message>
+    <message>
+        <source>Input file information</source>
+        <translation>Informace o vstupním souboru</translation>
+    </message>
+    <message>
+        <source>Input-file</source>
+        <translation>Vstupní soubor</translation>
+    </message>
+    <message>
+        <source>Input filename</source>
+        <translation>Název vstupního souboru</translation>
+    </message>
+    <message>
+        <source>Input directory</source>
+        <translation>Vstupní složka</translation>
+    </message>
+    <message>
+        <source>Input drive</source>
+        <translation>Vstupní jednotka</translation>
+    </message>
+    <message>
+        <source>Output file information</source>
+        <translation>Informace o výstupním souboru</translation>
+    </message>
+    <message>
+        <source>Output-file</source>
+        <translation>Výstupní soubor</translation>
+    </message>
+    <message>
+        <source>Output filename</source>
+        <translation>Název výstupního souboru</translation>
+    </message>
+    <message>
+        <source>Output directory</source>
+        <translation>Výstupní složka</translation>
+    </message>
+    <message>
+        <source>Output drive</source>
+        <translation>Výstupní jednotka</translation>
+    </message>
+    <message>
+        <source>Make the output file</source>
+        <translation>Vytvořit výstupní soubor</translation>
+    </message>
+    <message>
+        <source>Make output</source>
+        <translation>Vytvořit výstup</translation>
+    </message>
+    <message>
+        <source>File extensions</source>
+        <translation>Přípony souborů</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|Subtitle files (*.sub)|*.sub|All files (*.*)|*.*</source>
+        <extracomment>Each file type is a description and its mask, separated by |: translate the descriptions only, short enough for the narrow selector.</extracomment>
+        <translation>Text (*.txt)|*.txt|Titulky (*.sub)|*.sub|Vše (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Not needed if you just want to make the subtitle come earlier or later</source>
+        <translation>Není potřeba, pokud chcete titulky jen posunout dříve nebo později</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Input framerate</source>
+        <extracomment>Two short lines at most: the label wraps between the frame-rate field and the file type.</extracomment>
+        <translation>Vstupní snímkování</translation>
+    </message>
+    <message>
+        <source>Output framerate</source>
+        <extracomment>Two short lines at most: the label wraps between the frame-rate field and the button.</extracomment>
+        <translation>Výstupní snímkování</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::CommandLineFile</name>
+    <message>
+        <source>Cannot open %1: no such file or folder.</source>
+        <translation>%1 nelze otevřít: soubor ani složka neexistuje.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::TFormCuesmith</name>
+    <message>
+        <source>Number of frames you want to add to the output.
+Use positive values to make the subtitles come later.
+Use negative values to make the subtitles come earlier.</source>
+        <translation>Počet snímků, který chcete ve výstupu přičíst.
+Kladné hodnoty posunou titulky později.
+Záporné hodnoty posunou titulky dříve.</translation>
+    </message>
+    <message>
+        <source>Input-file not found</source>
+        <translation>Vstupní soubor nenalezen</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Soubor nenalezen</translation>
+    </message>
+    <message>
+        <source>Output-file already exists.<byte value="xd"/>
+Overwrite?</source>
+        <translation>Výstupní soubor již existuje.<byte value="xd"/>
+Přepsat?</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Soubor existuje</translation>
+    </message>
+    <message>
+        <source>Output-file successfully created.</source>
+        <translation>Výstupní soubor byl úspěšně vytvořen.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hotovo</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::WindowCommandLine</name>
+    <message>
+        <source>Try &apos;cuesmith --help&apos; for more information.</source>
+        <translation>Více informací získáte příkazem „cuesmith --help“.</translation>
+    </message>
+    <message>
+        <source>Re-times MicroDVD subtitle files.</source>
+        <translation>Přečasuje soubory titulků MicroDVD.</translation>
+    </message>
+    <message>
+        <source>A subtitle file to pick, or a folder to open, as if dropped onto the window.</source>
+        <translation>Soubor titulků k vybrání nebo složka k otevření, jako by byly přetaženy do okna.</translation>
+    </message>
+    <message>
+        <source>more than one FILE: %1</source>
+        <translation>více než jeden SOUBOR: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>FormAbout</name>
+    <message>
+        <source>About Cuesmith 2.3</source>
+        <translation>A Cuesmith 2.3 névjegye</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cuesmith 2.3 only supports MicroDVD subtitle-files.
+
+To make the subtitles come later than they appear, use positive values in the edit field.
+
+To make the subtitles come before they appear, use negative values in the edit field.
+
+If the movie is going faster, or slower than the subtitles, you can just type &quot;%&quot; (no quotes) after the number in the edit field, and the subtitle will go #% faster or slower than before. Or you can type in the input framerate and the output framerate, and Cuesmith 2.3 will find the difference in percent for you. This hasen&apos;t been tested yet, but should work.
+
+If the subtitles are going too fast, use positive values.
+
+If the subtitles are going too slow, use negative values.
+
+Suggestions and criticism are welcome: the section &quot;Reporting a problem&quot; of the README that comes with Cuesmith (installed as /usr/share/doc/cuesmith/README.md) says where to send them.
+</source>
+        <translation>A Cuesmith 2.3 csak MicroDVD-feliratfájlokat támogat.
+
+Ha azt szeretné, hogy a feliratok a mostaninál később jelenjenek meg, írjon pozitív értéket a szerkesztőmezőbe.
+
+Ha azt szeretné, hogy a feliratok a mostaninál korábban jelenjenek meg, írjon negatív értéket a szerkesztőmezőbe.
+
+Ha a film gyorsabban vagy lassabban megy, mint a feliratok, elég a szerkesztőmezőben a szám után &quot;%&quot; jelet írni (idézőjelek nélkül), és a felirat #%-kal gyorsabb vagy lassabb lesz, mint korábban. Megadhatja a bemeneti és a kimeneti képkockasebességet is, és a Cuesmith 2.3 kiszámítja a százalékos különbséget. Ezt még nem próbálták ki, de működnie kellene.
+
+Ha a feliratok túl gyorsan mennek, használjon pozitív értéket.
+
+Ha a feliratok túl lassan mennek, használjon negatív értéket.
+
+A javaslatokat és a kritikát szívesen fogadjuk: hogy hová küldje őket, azt a Cuesmith-hez mellékelt README (telepítve: /usr/share/doc/cuesmith/README.md) „Reporting a problem” szakasza írja le.
+</translation>
+    </message>
+</context>
+<context>
+    <name>FormCuesmith</name>
+    <message>
+        <source>Sync to film...</source>
+        <translation>Szinkronizálás a filmhez...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Az eltolás és a képkockasebesség megkeresése a film beszédéből</translation>
+    </message>
+    <message>
+        <source>Input file information</source>
+        <translation>A bemeneti fájl adatai</translation>
+    </message>
+    <message>
+        <source>Input-file</source>
+        <translation>Bemeneti fájl</translation>
+    </message>
+    <message>
+        <source>Input filename</source>
+        <translation>A bemeneti fájl neve</translation>
+    </message>
+    <message>
+        <source>Input directory</source>
+        <translation>Bemeneti mappa</translation>
+    </message>
+    <message>
+        <source>Input drive</source>
+        <translation>Bemeneti meghajtó</translation>
+    </message>
+    <message>
+        <source>Output file information</source>
+        <translation>A kimeneti fájl adatai</translation>
+    </message>
+    <message>
+        <source>Output-file</source>
+        <translation>Kimeneti fájl</translation>
+    </message>
+    <message>
+        <source>Output filename</source>
+        <translation>A kimeneti fájl neve</translation>
+    </message>
+    <message>
+        <source>Output directory</source>
+        <translation>Kimeneti mappa</translation>
+    </message>
+    <message>
+        <source>Output drive</source>
+        <translation>Kimeneti meghajtó</translation>
+    </message>
+    <message>
+        <source>Make the output file</source>
+        <translation>A kimeneti fájl létrehozása</translation>
+    </message>
+    <message>
+        <source>Make output</source>
+        <translation>Kimenet létrehozása</translation>
+    </message>
+    <message>
+        <source>File extensions</source>
+        <translation>Fájlkiterjesztések</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)|*.txt|Subtitle files (*.sub)|*.sub|All files (*.*)|*.*</source>
+        <extracomment>Each file type is a description and its mask, separated by |: translate the descriptions only, short enough for the narrow selector.</extracomment>
+        <translation>Szöveg (*.txt)|*.txt|Felirat (*.sub)|*.sub|Minden (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Not needed if you just want to make the subtitle come earlier or later</source>
+        <translation>Nem szükséges, ha csak korábbra vagy későbbre szeretné tenni a feliratot</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Névjegy</translation>
+    </message>
+    <message>
+        <source>Input framerate</source>
+        <extracomment>Two short lines at most: the label wraps between the frame-rate field and the file type.</extracomment>
+        <translation>Bemeneti képkocka/mp</translation>
+    </message>
+    <message>
+        <source>Output framerate</source>
+        <extracomment>Two short lines at most: the label wraps between the frame-rate field and the button.</extracomment>
+        <translation>Kimeneti képkocka/mp</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::CommandLineFile</name>
+    <message>
+        <source>Cannot open %1: no such file or folder.</source>
+        <translation>%1 nem nyitható meg: nincs ilyen fájl vagy mappa.</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>A fájl nem található</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::TFormCuesmith</name>
+    <message>
+        <source>Number of frames you want to add to the output.
+Use positive values to make the subtitles come later.
+Use negative values to make the subtitles come earlier.</source>
+        <translation>A kimenethez hozzáadandó képkockák száma.
+Pozitív értékkel a feliratok később jelennek meg.
+Negatív értékkel a feliratok korábban jelennek meg.</translation>
+    </message>
+    <message>
+        <source>Input-file not found</source>
+        <translation>A bemeneti fájl nem található</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>A fájl nem található</translation>
+    </message>
+    <message>
+        <source>Output-file already exists.<byte value="xd"/>
+Overwrite?</source>
+        <translation>A kimeneti fájl már létezik.<byte value="xd"/>
+Felülírja?</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>A fájl létezik</translation>
+    </message>
+    <message>
+        <source>Output-file successfully created.</source>
+        <translation>A kimeneti fájl sikeresen elkészült.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Kész</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::WindowCommandLine</name>
+    <message>
+        <source>Try &apos;cuesmith --help&apos; for more information.</source>
+        <translation>További információ: „cuesmith --help”.</translation>
+    </message>
+    <message>
+        <source>Re-times MicroDVD subtitle files.</source>
+        <translation>MicroDVD-feliratfájlokat időzít újra.</translation>
+    </message>
+    <message>
+        <source>A subtitle file to pick, or a folder to open, as if dropped onto the window.</source>
+        <translation>Kiválasztandó feliratfájl vagy megnyitandó mappa, mintha az ablakra húzták volna.</translation>
+    </message>
+    <message>
+        <source>more than one FILE: %1</source>
+        <translation>egynél több FÁJL: %1</translation>
+    </message>
+</context>
+</TS>

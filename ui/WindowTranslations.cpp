@@ -1,0 +1,48 @@
+#include "ui/WindowTranslations.h"
+
+#include "runtime/Translation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <clocale>
+#include <cstring>
+
+namespace cuesmith {
+
+QStringList UserUiLanguages()
+{
+    // QApplication has set the process locale from the environment.
+    const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+    if (messages == nullptr || std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0) return {};
+    return QLocale::system().uiLanguages();
+}
+
+void InstallTranslations(const QStringList& languages, const QString& programFolder)
+{
+    UseCatalogues(QFile::encodeName(programFolder + QStringLiteral("/../share/locale")).toStdString());
+    const QString folder = programFolder + QStringLiteral("/../share/cuesmith/translations");
+    for (const QString& language : languages) {
+        // A QLocale of its own names only its language, script and country, whatever the text was.
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C) return;
+        auto* window = new QTranslator(QCoreApplication::instance());
+        if (!window->load(locale, QStringLiteral("cuesmith"), QStringLiteral("_"), folder)) {
+            delete window;
+            continue;
+        }
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+        }
+        QCoreApplication::installTranslator(window);
+        return;
+    }
+}
+
+}  // namespace cuesmith

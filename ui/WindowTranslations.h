@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace cuesmith {
+
+// The user's UI languages (QLocale::uiLanguages()), most wanted first; none when the messages'
+// locale is C or POSIX, where gettext does not read LANGUAGE either.
+QStringList UserUiLanguages();
+
+// Shows the window's texts and Qt's own (the buttons Yes, No and OK, the file dialog) in the first
+// of languages that the window has a translation for, from programFolder/../share/cuesmith/
+// translations and Qt's translations; and the libraries' messages through gettext, from
+// programFolder/../share/locale. Loads nothing when English comes first or none has one.
+void InstallTranslations(const QStringList& languages, const QString& programFolder);
+
+}  // namespace cuesmith
