@@ -8,4 +8,9 @@ QByteArray JoinPath(const QByteArray& folder, const QByteArray& name)
     return folder + '/' + name;
 }
 
+QByteArray FileNameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
 }  // namespace cuesmith

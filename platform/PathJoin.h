@@ -8,4 +8,7 @@ namespace cuesmith {
 // with one (the root "/").
 QByteArray JoinPath(const QByteArray& folder, const QByteArray& name);
 
+// The last part of a path, after its last "/": "film.sub" of "/films/film.sub".
+QByteArray FileNameOf(const QByteArray& path);
+
 }  // namespace cuesmith

@@ -45,6 +45,14 @@ Návrhy i kritika jsou vítány: kam je poslat, říká oddíl „Reporting a pr
 <context>
     <name>FormCuesmith</name>
     <message>
+        <source>Sync to film...</source>
+        <translation>Synchronizovat s filmem...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Zjistit posun a snímkovou frekvenci z řeči ve filmu</translation>
+    </message>
+    <message>
         <source>Input file information</source>
         <translation>Informace o vstupním souboru</translation>
     </message>

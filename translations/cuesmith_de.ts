@@ -45,6 +45,14 @@ Vorschläge und Kritik sind willkommen: Wohin Sie sie senden, steht im Abschnitt
 <context>
     <name>FormCuesmith</name>
     <message>
+        <source>Sync to film...</source>
+        <translation>Mit Film abgleichen...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Verschiebung und Bildrate aus der Sprache des Films ermitteln</translation>
+    </message>
+    <message>
         <source>Input file information</source>
         <translation>Angaben zur Eingabedatei</translation>
     </message>

@@ -45,6 +45,14 @@ A javaslatokat és a kritikát szívesen fogadjuk: hogy hová küldje őket, azt
 <context>
     <name>FormCuesmith</name>
     <message>
+        <source>Sync to film...</source>
+        <translation>Szinkronizálás a filmhez...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Az eltolás és a képkockasebesség megkeresése a film beszédéből</translation>
+    </message>
+    <message>
         <source>Input file information</source>
         <translation>A bemeneti fájl adatai</translation>
     </message>

@@ -45,6 +45,14 @@ Sugestie i krytyka są mile widziane: dokąd je wysłać, mówi rozdział „Rep
 <context>
     <name>FormCuesmith</name>
     <message>
+        <source>Sync to film...</source>
+        <translation>Synchronizuj z filmem...</translation>
+    </message>
+    <message>
+        <source>Find the shift and the frame rate from the film&apos;s speech</source>
+        <translation>Znajdź przesunięcie i liczbę klatek na sekundę z mowy w filmie</translation>
+    </message>
+    <message>
         <source>Input file information</source>
         <translation>Informacje o pliku wejściowym</translation>
     </message>

@@ -10,8 +10,10 @@
 #include "platform/MessageBoxFlags.h"
 #include "platform/PathJoin.h"
 #include "platform/TApplication.h"
+#include "platform/TOpenDialog.h"
 #include "runtime/Exceptions.h"
 #include "ui/DocumentsFolder.h"
+#include "ui/FilmFiles.h"
 #include "ui/Unit2.h"
 
 #include <QFile>
@@ -53,6 +55,7 @@ TFormCuesmith::TFormCuesmith(QWidget* owner) : TForm(owner)
     ConnectHandler(FilterComboBox1, &TFilterComboBox::OnChange, this, &TFormCuesmith::FilterComboBox1Change);
     ConnectHandler(FileListBoxOutput, &TFileListBox::OnClick, this, &TFormCuesmith::FileListBoxOutputClick);
     ConnectHandler(btnAbout, &QPushButton::clicked, this, &TFormCuesmith::btnAboutClick);
+    ConnectHandler(btnSync, &QPushButton::clicked, this, &TFormCuesmith::btnSyncClick);
     ConnectHandler(this, &TForm::OnDropFile, this, &TFormCuesmith::FormDropFile);
     Loaded();
 }
@@ -113,25 +116,51 @@ void TFormCuesmith::Edit1MouseDown()
 
 void TFormCuesmith::BitBtn1Click()
 {
-    InputPath = FileListBoxInput->LocalFileName();
-    OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
-    if (!FileExists(InputPath)) {
-        Application.MessageBox(tr("Input-file not found"), tr("File not found"), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (FileExists(OutputPath) &&
-        Application.MessageBox(tr("Output-file already exists.\r\nOverwrite?"), tr("File exists"), MB_YESNO | MB_ICONWARNING) !=
-            IDYES) {
-        return;
-    }
+    if (!TakeInputAndOutput()) return;
     {
         const BusyCursor busy;
         const std::string shiftText = TextOf(*EditAdd);
         converter_.ShiftFrames(InputPath.toStdString(), OutputPath.toStdString(), shiftText,
                                RateConversionHeaderText(TextOf(*EditInFrame), TextOf(*EditOutFrame), shiftText));
     }
+    OutputMade();
+}
+
+// The paths from the pickers, a missing input refused and an existing output replaced only when
+// the user says so, before anything is read or written; whether to go on.
+bool TFormCuesmith::TakeInputAndOutput()
+{
+    InputPath = FileListBoxInput->LocalFileName();
+    OutputPath = JoinPath(DirectoryListBoxOutput->LocalDirectory(), OutputName());
+    if (!FileExists(InputPath)) {
+        Application.MessageBox(tr("Input-file not found"), tr("File not found"), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return !FileExists(OutputPath) ||
+           Application.MessageBox(tr("Output-file already exists.\r\nOverwrite?"), tr("File exists"), MB_YESNO | MB_ICONWARNING) ==
+               IDYES;
+}
+
+void TFormCuesmith::OutputMade()
+{
     FileListBoxOutput->Update();
     Application.MessageBox(tr("Output-file successfully created."), tr("Done"), MB_OK | MB_ICONINFORMATION);
+}
+
+// Takes the paths as "Make output" does, then asks for the film in the input's folder, a film of
+// the input's own name picked for the user.
+void TFormCuesmith::btnSyncClick()
+{
+    if (!TakeInputAndOutput()) return;
+    const QByteArray folder = FileListBoxInput->LocalDirectory();
+    TOpenDialog dialog(this);
+    dialog.Title = QStringLiteral("Sync to film");
+    dialog.InitialDir = ShownName(folder);
+    dialog.Filter = FilmDialogFilter();
+    if (const std::optional<QByteArray> film = SameNameFilm(folder, FileNameOf(InputPath))) {
+        dialog.FileName = ShownName(JoinPath(folder, *film));
+    }
+    if (dialog.Execute()) SyncToFilm(dialog.LocalFileName(), InputPath, OutputPath);
 }
 
 void TFormCuesmith::DirectoryListBoxInputChange()
@@ -165,9 +194,10 @@ void TFormCuesmith::btnAboutClick()
     FormAbout->ShowModal();
 }
 
-// A dropped folder opens in the input folder list. A dropped file moves the input pickers to its
-// folder and is selected there, a file type that lists it picked when the one shown does not: each
-// step as the user's own, so that the output side follows.
+// A dropped folder opens in the input folder list. A dropped film, while a subtitle file is
+// selected, syncs that file to it as "Sync to film..." does. Any other dropped file moves the input
+// pickers to its folder and is selected there, a file type that lists it picked when the one shown
+// does not: each step as the user's own, so that the output side follows.
 void TFormCuesmith::FormDropFile(const QByteArray& path)
 {
     if (FolderExists(path)) {
@@ -176,6 +206,10 @@ void TFormCuesmith::FormDropFile(const QByteArray& path)
     }
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray name = path.mid(slash + 1);
+    if (IsFilmName(name) && FileListBoxInput->ItemIndex() >= 0) {
+        if (TakeInputAndOutput()) SyncToFilm(path, InputPath, OutputPath);
+        return;
+    }
     DirectoryListBoxInput->SetLocalDirectory(slash == 0 ? QByteArray("/") : path.left(slash));
     if (FilterComboBox1->PickEntryFor(ShownName(name))) FileListBoxInput->SelectLocalName(name);
 }

@@ -7,8 +7,8 @@
 
 namespace cuesmith {
 
-// The main window: the input and output pickers, the shift and frame-rate fields, "Make output"
-// and "About". Its controls are the members its form description (Unit1.ui) names.
+// The main window: the input and output pickers, the shift and frame-rate fields, "Make output",
+// "About" and "Sync to film...". Its controls are the members its form description (Unit1.ui) names.
 class TFormCuesmith : public TForm, public Ui::FormCuesmith {
     Q_OBJECT
 
@@ -27,9 +27,14 @@ public:
     void FilterComboBox1Change();
     void FileListBoxOutputClick();
     void btnAboutClick();
+    void btnSyncClick();
     void FormDropFile(const QByteArray& path);
 
 private:
+    bool TakeInputAndOutput();
+    void OutputMade();
+    // Re-times input into output by what the film says (FilmSync.cpp), once the paths are taken.
+    void SyncToFilm(const QByteArray& film, const QByteArray& input, const QByteArray& output);
     void RateFieldChanged(const TEdit& field);
     QByteArray OutputName() const;
 

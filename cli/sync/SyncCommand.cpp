@@ -49,6 +49,8 @@ void SpoolStandardInput()
     RewindStandardInput();
 }
 
+}  // namespace
+
 std::vector<FrameSpan> SpansOf(const std::vector<Cue>& cues)
 {
     std::vector<FrameSpan> spans;
@@ -62,8 +64,6 @@ Fraction FractionOf(const FrameRate& rate)
     if (rate.Numerator > INT64_MAX || rate.Denominator > INT64_MAX) throw EIntOverflow();
     return {static_cast<std::int64_t>(rate.Numerator), static_cast<std::int64_t>(rate.Denominator)};
 }
-
-}  // namespace
 
 int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err)
 {

@@ -2,6 +2,12 @@
 
 #include "cli/CommandLine.h"
 #include "cli/TextOutput.h"
+#include "conversion/retiming/FrameRate.h"
+#include "conversion/rewrite/SubtitleCues.h"
+#include "sync/Fraction.h"
+#include "sync/Spans.h"
+
+#include <vector>
 
 namespace cuesmith {
 
@@ -12,5 +18,11 @@ namespace cuesmith {
 // the input by it exactly, as a ConversionBatch does; an input without a confident match is not
 // written. Returns the exit status (ExitStatus).
 int RunSyncCommand(const CommandLine& line, TextOutput& out, TextOutput& err);
+
+// The cues' frames as the alignment takes them.
+std::vector<FrameSpan> SpansOf(const std::vector<Cue>& cues);
+
+// The film's rate as the alignment takes it; throws EIntOverflow beyond its 64 bits.
+Fraction FractionOf(const FrameRate& rate);
 
 }  // namespace cuesmith

@@ -1,11 +1,10 @@
 #include "tests/ui/MainWindowFixture.h"
 
+#include "tests/qtsupport/DroppedFiles.h"
 #include "tests/qtsupport/LocalFiles.h"
 
-#include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
-#include <QUrl>
 
 namespace cuesmith {
 namespace {
@@ -13,28 +12,6 @@ namespace {
 class DragAndDrop : public MainWindowFixture {
 protected:
     void SetUp() override { OpenWindowOnFilms(); }
-
-    // Drags the data over a control of the window and drops it there, as a file manager would;
-    // returns whether the drop was taken.
-    static bool Drop(QWidget& onto, const QMimeData& data)
-    {
-        const QPoint at = onto.rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&onto, &enter);
-        if (!enter.isAccepted()) return false;
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&onto, &drop);
-        return drop.isAccepted();
-    }
-
-    static std::unique_ptr<QMimeData> Files(const QStringList& paths)
-    {
-        auto data = std::make_unique<QMimeData>();
-        QList<QUrl> urls;
-        for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
-        data->setUrls(urls);
-        return data;
-    }
 };
 
 TEST_F(DragAndDrop, ADroppedFileIsPickedAsTheUsersClickWouldPickIt)

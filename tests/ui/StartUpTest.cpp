@@ -21,7 +21,7 @@ TEST_F(StartUp, BothPickersOpenOnTheDocumentsFolderWithTheInitialTexts)
     EXPECT_EQ(form.windowTitle(), "Cuesmith 2.3");
     EXPECT_EQ(Application.Title(), "Cuesmith 2.0");
     EXPECT_EQ(QApplication::applicationName(), "Cuesmith 2.0") << "the name the desktop shows";
-    EXPECT_EQ(form.size(), QSize(312, 439));
+    EXPECT_EQ(form.size(), QSize(312, 470)) << "with the sync row";
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
     EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 

@@ -1,0 +1,156 @@
+#include "cli/sync/WindowAnswer.h"
+
+#include "cli/ShiftCommand.h"
+#include "cli/sync/SyncCommand.h"
+#include "conversion/FrameConverter.h"
+#include "conversion/retiming/ExactQuotient.h"
+#include "runtime/Exceptions.h"
+#include "sync/alignment/Alignment.h"
+#include "sync/alignment/AlignmentGuard.h"
+#include "sync/plan/CandidateRatios.h"
+#include "sync/plan/FilmClock.h"
+#include "sync/plan/SyncFinding.h"
+#include "sync/subtitles/SyncReference.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace cuesmith {
+
+namespace {
+
+// Two paths of the file system, with room to spare.
+constexpr std::size_t MaxPathsSize = 2 * 4096 + 2;
+
+std::string FractionText(Int128 numerator, Int128 denominator)
+{
+    Int128 common = numerator < 0 ? -numerator : numerator;
+    for (Int128 rest = denominator; rest != 0;) {
+        const Int128 next = common % rest;
+        common = rest;
+        rest = next;
+    }
+    if (common > 1) {
+        numerator /= common;
+        denominator /= common;
+    }
+    if (numerator > INT64_MAX || numerator < -INT64_MAX || denominator > INT64_MAX) throw EIntOverflow();
+    return std::to_string(static_cast<std::int64_t>(numerator)) + "/" + std::to_string(static_cast<std::int64_t>(denominator));
+}
+
+std::string RateFraction(const FrameRate& rate)
+{
+    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
+}
+
+std::string Number(const char* format, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A message on one line, so that the window reads it as the last.
+std::string OneLine(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+ProgressSink ProgressLines(TextOutput& out)
+{
+    auto shown = std::make_shared<int>(-1);
+    return [&out, shown](double done) {
+        const int percent = static_cast<int>(done * 100);
+        if (percent == *shown) return;
+        *shown = percent;
+        char line[32];
+        std::snprintf(line, sizeof line, "progress %.2f\n", percent / 100.0);
+        out.Write(line);
+    };
+}
+
+// The paths the window gives on standard input, each ended by a byte 0; nothing unless exactly two.
+std::optional<std::vector<std::string>> PathsOnStandardInput()
+{
+    std::string text;
+    char block[4096];
+    for (ssize_t size; (size = ::read(STDIN_FILENO, block, sizeof block)) != 0;) {
+        if (size < 0 && errno == EINTR) continue;
+        if (size < 0 || text.size() > MaxPathsSize) return std::nullopt;
+        text.append(block, static_cast<std::size_t>(size));
+    }
+    std::vector<std::string> paths;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\0', start);
+        if (end == std::string::npos) return std::nullopt;
+        paths.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (paths.size() != 2) return std::nullopt;
+    return paths;
+}
+
+std::string FoundLine(const SyncFinding& finding, bool confident)
+{
+    const Fraction ratio = finding.Ratio.Reduced();
+    const Fraction steps = finding.OffsetSteps.Reduced();
+    const FrameRate& film = finding.Clock.Rate;
+    const std::string input = FractionText(static_cast<Int128>(film.Numerator) * ratio.Denominator,
+                                           static_cast<Int128>(film.Denominator) * ratio.Numerator);
+    return "found ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
+           " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
+           " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
+           " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
+           " score=" + Number("%.2f", finding.Score) + " next=" + Number("%.2f", finding.NextBestScore) +
+           " confidence=" + Number("%.1f", finding.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
+}
+
+}  // namespace
+
+int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput&)
+{
+    const std::optional<std::vector<std::string>> paths = arguments.size() == 1 ? PathsOnStandardInput() : std::nullopt;
+    if (!paths) {
+        out.Write("failed program takes FILM and INPUT on standard input, each ended by a byte 0\n");
+        return ExitUsage;
+    }
+    const std::string& film = (*paths)[0];
+    const std::string& input = (*paths)[1];
+    FrameConverter reader;
+    std::optional<SyncReference> reference;
+    try {
+        reference = ReadSyncReference(film, std::nullopt, reader, ProgressLines(out));
+    } catch (const std::exception& failure) {
+        out.Write("failed film " + OneLine(failure.what()) + "\n");
+        return ExitSomeFailed;
+    }
+    for (const std::string& warning : reference->Warnings) out.Write("warning " + OneLine(warning) + "\n");
+    try {
+        const CueList list = reader.ReadCues(InputFile{input});
+        const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
+        if (list.Cues.empty()) {
+            out.Write("failed input has no subtitle lines to align\n");
+            return ExitSomeFailed;
+        }
+        const FilmClock clock = ClockFor(reference->Clock, film, std::nullopt, header);
+        const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
+        const Alignment alignment = AlignCues(reference->Activity, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
+        const RatioMatch& best = alignment.Best();
+        const SyncFinding finding{best.Ratio, best.OffsetSteps, best.Score, best.NextBestScore, best.Confidence, clock, header};
+        out.Write(FoundLine(finding, IsConfident(alignment)));
+        return ExitConverted;
+    } catch (const std::exception& failure) {
+        out.Write("failed input " + OneLine(failure.what()) + "\n");
+        return ExitSomeFailed;
+    }
+}
+
+}  // namespace cuesmith
