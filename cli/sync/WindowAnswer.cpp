@@ -142,7 +142,7 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, 
         }
         const FilmClock clock = ClockFor(reference->Clock, film, std::nullopt, header);
         const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
-        const Alignment alignment = AlignCues(reference->Activity, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
+        const Alignment alignment = AlignCues(reference->Activity, reference->Kind, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
         const RatioMatch& best = alignment.Best();
         const SyncFinding finding{best.Ratio, best.OffsetSteps, best.Score, best.NextBestScore, best.Confidence, clock, header};
         out.Write(FoundLine(finding, IsConfident(alignment)));
