@@ -23,7 +23,9 @@ constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
 // 0.5 s 0.354 and 0.7 s 0.359 (none: 0.28); with its level too, 0.6 s gave 0.372. A longer bridge
 // joins lines that their subtitles show apart.
 constexpr std::size_t PauseInSpeechSteps = 60;
-// WebRTC's decisions trail the sound: speech placed at known times is found 20 ms late on average.
+// WebRTC's decisions trail the sound, the more so heard through SpeechBandFilter: the tests'
+// espeak sentences are found 40-60 ms late; on the realistic test films 40 ms put 80 of 89 good
+// inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes).
 constexpr std::size_t DecisionLagSteps = 4;
 // Silence at each end of a long silent run goes through the detector, so that its decisions (and
 // their lag) settle as over any silence: its speech hangover lasts less than this.

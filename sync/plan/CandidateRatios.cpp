@@ -20,7 +20,7 @@ std::vector<Fraction> CandidateRatios(const FrameRate& film, const std::optional
     add(1, 1);
     const FrameRate pal{25, 1}, cinema{24, 1}, ntscFilm{24000, 1001}, ntscVideo{30000, 1001};
     const std::pair<FrameRate, FrameRate> wrongRates[] = {{pal, ntscFilm}, {cinema, ntscFilm}, {ntscVideo, ntscFilm},
-                                                         {pal, cinema}, {pal, ntscVideo}};
+                                                         {pal, cinema}, {pal, ntscVideo}, {cinema, ntscVideo}};
     for (const auto& [a, b] : wrongRates) {
         add(UInt128{a.Numerator} * b.Denominator, UInt128{a.Denominator} * b.Numerator);
         add(UInt128{b.Numerator} * a.Denominator, UInt128{b.Denominator} * a.Numerator);

@@ -74,13 +74,14 @@ TEST_P(FilmSync, RecoversTheExactRatioAndTheOffsetWithinAFrame)
     const SyncCase& c = GetParam();
     const HeardFilm film = Listen(c.Film);
     const Fraction rate = film.FrameRate.value_or(c.SubtitleRate);
-    const auto cues = CuesAt(SubtitleSpans(), c.SubtitleRate, c.ShiftSeconds);
+    const auto cues = CuesAt(SpokenSpans(), c.SubtitleRate, c.ShiftSeconds);
 
     const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, cues, rate, HeaderFirst(rate, c.SubtitleRate));
 
     SCOPED_TRACE(Describe(alignment));
     EXPECT_EQ(alignment.Best().Ratio, c.ExpectedRatio);
-    EXPECT_NEAR(alignment.Best().OffsetSeconds(), -c.ShiftSeconds, 1 / rate.Value());
+    // A frame, beyond the rounding of the expected value in floating point.
+    EXPECT_NEAR(alignment.Best().OffsetSeconds(), -c.ShiftSeconds, 1 / rate.Value() + 1e-9);
     EXPECT_TRUE(IsConfident(alignment));
 }
 
@@ -112,7 +113,7 @@ TEST(FilmSyncGuard, RefusesTheCuesOfAnotherFilm)
 TEST(FilmSyncGuard, RefusesAFilmWithoutSpeech)
 {
     const HeardFilm film = Listen("no-speech.mkv");
-    const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, CuesAt(SubtitleSpans(), Pal, 0), Pal, UsualRatios);
+    const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, CuesAt(SpokenSpans(), Pal, 0), Pal, UsualRatios);
     EXPECT_FALSE(IsConfident(alignment)) << Describe(alignment);
 }
 
@@ -120,7 +121,7 @@ TEST(FilmSyncGuard, KeepsRatioOneForSubtitlesAtTheFilmsRateWhateverTheHeaderSays
 {
     const HeardFilm film = Listen("film-25.mkv");
     const std::vector<Fraction> headerFirst = {{1001, 1000}, {1, 1}, {1000, 1001}, {25, 24}};
-    const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, CuesAt(SubtitleSpans(), Pal, 0.7), Pal, headerFirst);
+    const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, CuesAt(SpokenSpans(), Pal, 0.7), Pal, headerFirst);
     EXPECT_EQ(alignment.Best().Ratio, (Fraction{1, 1})) << Describe(alignment);
     EXPECT_TRUE(IsConfident(alignment)) << Describe(alignment);
 }

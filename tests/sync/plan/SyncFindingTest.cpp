@@ -45,7 +45,7 @@ TEST(CandidateRatios, PutTheHeadersRatioFirstThenOneThenTheWrongRates)
     ASSERT_GE(ratios.size(), 3u);
     EXPECT_EQ(ratios[0], (Fraction{960, 1001}));
     EXPECT_EQ(ratios[1], (Fraction{1, 1}));
-    EXPECT_EQ(ratios.size(), 11u);  // 1 and ten wrong rates; the header's is one of them
+    EXPECT_EQ(ratios.size(), 13u);  // 1 and twelve wrong rates; the header's is one of them
     EXPECT_EQ(CandidateRatios(Pal, std::nullopt).front(), (Fraction{1, 1}));
 }
 
