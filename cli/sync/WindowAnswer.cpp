@@ -1,16 +1,11 @@
 #include "cli/sync/WindowAnswer.h"
 
 #include "cli/ShiftCommand.h"
-#include "cli/sync/SyncCommand.h"
 #include "conversion/FrameConverter.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
-#include "sync/alignment/Alignment.h"
-#include "sync/alignment/AlignmentGuard.h"
-#include "sync/plan/CandidateRatios.h"
-#include "sync/plan/FilmClock.h"
 #include "sync/plan/SyncFinding.h"
-#include "sync/subtitles/SyncReference.h"
+#include "sync/subtitles/SubtitleAlignment.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -125,27 +120,22 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, 
     const std::string& film = (*paths)[0];
     const std::string& input = (*paths)[1];
     FrameConverter reader;
-    std::optional<SyncReference> reference;
+    std::optional<SubtitleAlignment> alignment;
     try {
-        reference = ReadSyncReference(film, std::nullopt, reader, ProgressLines(out));
+        alignment.emplace(film, std::nullopt, std::nullopt, reader, ProgressLines(out));
     } catch (const std::exception& failure) {
         out.Write("failed film " + OneLine(failure.what()) + "\n");
         return ExitSomeFailed;
     }
-    for (const std::string& warning : reference->Warnings) out.Write("warning " + OneLine(warning) + "\n");
+    for (const std::string& warning : alignment->Reference().Warnings) out.Write("warning " + OneLine(warning) + "\n");
     try {
         const CueList list = reader.ReadCues(InputFile{input});
-        const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
         if (list.Cues.empty()) {
             out.Write("failed input has no subtitle lines to align\n");
             return ExitSomeFailed;
         }
-        const FilmClock clock = ClockFor(reference->Clock, film, std::nullopt, header);
-        const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
-        const Alignment alignment = AlignCues(reference->Activity, reference->Kind, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
-        const RatioMatch& best = alignment.Best();
-        const SyncFinding finding{best.Ratio, best.OffsetSteps, best.Score, best.NextBestScore, best.Confidence, clock, header};
-        out.Write(FoundLine(finding, IsConfident(alignment)));
+        const SubtitleMatch match = alignment->Align(list);
+        out.Write(FoundLine(match.Finding, match.Confident));
         return ExitConverted;
     } catch (const std::exception& failure) {
         out.Write("failed input " + OneLine(failure.what()) + "\n");

@@ -40,7 +40,7 @@ SyncReference MicroDvdReference(ReferenceInput& input, const std::string& path, 
     std::vector<TimeSpan> spans;
     spans.reserve(list.Cues.size());
     for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
-    return {TimeSeries(spans), ReferenceActivity::Cues, clock, {}};
+    return {TimeSeries(spans), ReferenceActivity::Cues, clock, {}, {}, std::nullopt};
 }
 
 SyncReference FilmReference(ReferenceInput& input, const std::string& path, const ProgressSink& progress,
@@ -59,7 +59,8 @@ SyncReference FilmReference(ReferenceInput& input, const std::string& path, cons
                                FloatToStr(clock.Rate->Value(), '.') + " a second");
         }
     }
-    return {DetectSpeech(sound, progress), ReferenceActivity::Speech, clock, std::move(warnings)};
+    ActivitySeries speech = DetectSpeech(sound, progress);
+    return {std::move(speech), ReferenceActivity::Speech, clock, std::move(warnings), sound.SoundTracks(), sound.Track()};
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
     switch (kind) {
     case ReferenceKind::SubRip:
         return {TimeSeries(ReadSubRipTimes([&input](char* data, std::size_t size) { return input.Read(data, size); })),
-                ReferenceActivity::Cues, {}, {}};
+                ReferenceActivity::Cues, {}, {}, {}, std::nullopt};
     case ReferenceKind::MicroDvd:
         return MicroDvdReference(input, path, fps, converter);
     case ReferenceKind::OtherText:

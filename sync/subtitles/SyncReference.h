@@ -5,6 +5,7 @@
 #include "sync/ActivitySeries.h"
 #include "sync/alignment/Alignment.h"
 #include "sync/film/FilmSound.h"
+#include "sync/film/SoundTrack.h"
 #include "sync/plan/FilmClock.h"
 
 #include <optional>
@@ -24,6 +25,9 @@ struct SyncReference {
     ReferenceActivity Kind = ReferenceActivity::Speech;
     ReferenceClock Clock;
     std::vector<std::string> Warnings;
+    // A film's sound tracks, and the one heard; none for a subtitle reference.
+    std::vector<SoundTrack> Tracks;
+    std::optional<SoundTrack> Track;
 };
 
 // Reads the reference at path, opened once (ReferenceInput), by its kind (KindOf): a SubRip file

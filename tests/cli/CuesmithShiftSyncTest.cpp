@@ -169,19 +169,28 @@ TEST_F(CuesmithShift, SyncToAFilmOfVariableRateFollowsItsAverageAndSaysSo)
     ExpectMapped(input, output, 25, 1.54, average, 3);
 }
 
-TEST_F(CuesmithShift, SyncToTheDefaultTrackOfCommentaryIsRefused)
+TEST_F(CuesmithShift, SyncToTriesTheOtherTracksWhenTheDefaultOneIsACommentary)
 {
-    Write("in.sub", SubtitlesAt(25, "25", 1.54));
+    // Track 1, the default, holds no speech of the subtitles; track 2 (pol) does, and is named.
+    const std::string input = SubtitlesAt(25, "25", 1.54);
+    Write("in.sub", input);
     const std::string film = SyncMedia("film-25-tracks.mkv").string();
     ProgramResult result = Run({"--sync-to", film, "in.sub", "out.sub"});
+    ASSERT_EQ(result.ExitStatus, 0) << result.Err;
+    EXPECT_NE(result.Err.find("confidence "), std::string::npos) << result.Err;
+    EXPECT_EQ(result.Err.substr(result.Err.size() - std::string(", track 2 (pol)\n").size()), ", track 2 (pol)\n") << result.Err;
+    ExpectMapped(input, Read("out.sub"), 25, 1.54, 25);
+
+    // Asked for the commentary, it is refused, and the other track is not tried.
+    result = Run({"--sync-to", film, "--audio-track=1", "-f", "in.sub", "out2.sub"});
     EXPECT_EQ(result.ExitStatus, 1) << result.Err;
     EXPECT_EQ(result.Err.rfind("cuesmith-shift: in.sub: no confident match with " + film, 0), 0u) << result.Err;
-    EXPECT_FALSE(Exists("out.sub"));
+    EXPECT_FALSE(Exists("out2.sub"));
 
-    result = Run({"--sync-to", film, "--audio-track=3", "in.sub", "out.sub"});
+    result = Run({"--sync-to", film, "--audio-track=3", "in.sub", "out3.sub"});
     EXPECT_EQ(result.ExitStatus, 1);
     EXPECT_EQ(result.Err, "cuesmith-shift: " + film + ": has no sound track 3; it has 2\n");
-    EXPECT_FALSE(Exists("out.sub"));
+    EXPECT_FALSE(Exists("out3.sub"));
 }
 
 TEST_F(CuesmithShift, SyncToRefusesWhatItIsNotSureOf)
