@@ -58,10 +58,12 @@ struct CommandLine {
 // Throws UsageError for an unknown or ambiguous option, an option without its value, a value after
 // "=" of an option that takes none or two, an option with a value given twice, a missing or extra
 // file, "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
-// a value of --fps, --from, --until or --sync that is not one (the message names the option), sync
+// a value of --fps, --from, --until, --sync, --rates or --rate-percent that is not one (the message
+// names the option, and the locale's decimal separator where a rate has the other one), sync
 // points A and C that are the same, --sync, --rates and --sync-to with each other, and --sync-to
 // with --from or --until.
-// The shift text and the rates of --rates are judged when the command runs.
+// The shift text, and whether the rates of --rates are above zero and give a shift, are judged when
+// the command runs.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace cuesmith

@@ -32,6 +32,7 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
         if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
             return {output, "is the input file; nothing was written"};
         }
+        if (error.File == InOutFile::Input && error.SystemError == EISDIR) return {input, "is a folder, not a file"};
         const std::string& name = error.File == InOutFile::Output ? output : input;
         if (const std::optional<std::string> bad = BadDescriptorMessage(error.SystemError)) return {name, *bad};
         return {name, error.what()};

@@ -73,6 +73,9 @@ std::string DryRunReport(const std::string& name, const ConversionResult& result
     const std::uint64_t staying = counts.Rewritten - counts.Changed + counts.Unchanged;
     std::string report = name + ": " + Counted(counts.Changed, "tag", "tags") + " would change, " +
                          Counted(staying, "tag", "tags") + " would stay\n";
+    if (result.Header && result.Header->NewRateText) {
+        report += "  header line: " + result.Header->RateText + " -> " + *result.Header->NewRateText + "\n";
+    }
     const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
         if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
     };

@@ -64,6 +64,9 @@ RateConversion RateConversion::OfDecimalTexts(const std::string& in, const std::
 RateConversion RateConversion::OfRates(const std::string& in, const std::string& out)
 {
     if (!IsFractionText(in) && !IsFractionText(out)) {
+        for (const std::string* rate : {&in, &out}) {
+            if (!TryStrToFloat(*rate)) throw EConvertError("'" + *rate + "' is not a frame rate");
+        }
         RateConversion conversion = OfDecimalTexts(in, out);
         for (const std::string* rate : {&in, &out}) {
             if (!(StrToFloat(*rate) > 0)) throw EConvertError("'" + *rate + "' is not a frame rate above zero");
