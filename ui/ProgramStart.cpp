@@ -20,16 +20,17 @@ namespace cuesmith {
 
 std::optional<int> StartProgram(int& argc, char** argv)
 {
-    Application.Initialize(argc, argv);
-    // The program may end without the event loop (help, version, a usage error, and Qt's --help-all,
-    // which calls exit): the application must then go before the static objects its end still needs.
-    std::atexit([] { Application.Finalize(); });
-    // Qt has taken its own options out of argv.
+    // Before the application object, which opens the display: help, version and usage errors need none.
     const WindowCommandLine line = ReadWindowCommandLine(QList<QByteArray>(argv, argv + argc));
     if (line.ExitStatus) {
         std::fputs(line.Text.constData(), *line.ExitStatus == 0 ? stdout : stderr);
         return line.ExitStatus;
     }
+    Application.Initialize(argc, argv);
+    // --help-all ends the program without the event loop: the application must then go before the
+    // static objects its end still needs.
+    std::atexit([] { Application.Finalize(); });
+    if (line.HelpAll) ShowHelpAll();
     // The task bar and the error report say 2.0 while the window says 2.3: that is intended.
     Application.SetTitle(QStringLiteral(CUESMITH_APP_TITLE));
     QApplication::setWindowIcon(ProgramIcon());
