@@ -1,20 +1,15 @@
 #pragma once
 
+#include "cli/UsageError.h"
 #include "conversion/retiming/FrameOrTime.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/RetimePlan.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace cuesmith {
-
-// A command line that cannot be carried out as given; what() says why. Nothing has been converted.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct FrameRates {
     std::string In;

@@ -1,8 +1,8 @@
 #include "cli/ConversionBatch.h"
 
 #include "cli/ConversionReport.h"
-#include "cli/ShiftCommand.h"
-#include "cli/ProgramTexts.h"
+#include "cli/ExitStatus.h"
+#include "cli/FileReport.h"
 #include "cli/StandardDescriptors.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "runtime/Exceptions.h"
@@ -52,20 +52,6 @@ FrameInput InputOf(const std::string& argument)
 }
 
 }  // namespace
-
-void Report(TextOutput& err, const std::string& name, const std::string& message)
-{
-    err.Write(std::string(ProgramName) + ": " + name + ": " + message + '\n');
-}
-
-int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
-{
-    if (!out.Good()) {
-        Report(err, "standard output", out.Failure());
-        return ExitSomeFailed;
-    }
-    return succeeded ? ExitConverted : ExitSomeFailed;
-}
 
 std::string InputName(const std::string& argument)
 {

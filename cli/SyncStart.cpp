@@ -1,8 +1,7 @@
 #include "cli/SyncStart.h"
 
-#include "cli/ConversionBatch.h"
-#include "cli/ProgramTexts.h"
-#include "cli/ShiftCommand.h"
+#include "cli/ExitStatus.h"
+#include "cli/FileReport.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 

@@ -2,8 +2,8 @@
 
 #include "conversion/BlockWriter.h"
 #include "conversion/TextReader.h"
-#include "conversion/output/FileDescriptor.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/FileDescriptor.h"
+#include "conversion/posix/PosixFile.h"
 #include "conversion/output/SafeOutputFile.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "conversion/retiming/ShiftRule.h"
