@@ -11,12 +11,35 @@
 #include "ui/WindowCommandLine.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace cuesmith {
+
+namespace {
+
+// Gives the application its icon after the watched window's first paint, and then goes.
+class IconOnceDrawn final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(ProgramIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 std::optional<int> StartProgram(int& argc, char** argv)
 {
@@ -33,13 +56,16 @@ std::optional<int> StartProgram(int& argc, char** argv)
     if (line.HelpAll) ShowHelpAll();
     // The task bar and the error report say 2.0 while the window says 2.3: that is intended.
     Application.SetTitle(QStringLiteral(CUESMITH_APP_TITLE));
-    QApplication::setWindowIcon(ProgramIcon());
     // The name of the desktop entry, so that desktops match the windows to it (and Wayland's app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(CUESMITH_APP_ID));
     FormatSettings.DecimalSeparator = LocaleDecimalSeparator();
     // Before the window enters the documents folder.
     const QByteArray startFolder = CurrentFolder();
     Application.CreateForm(FormCuesmith);
+    // Looking the icon up in the icon theme costs a tenth of the start: the window takes it once it
+    // has been drawn.
+    auto* iconOnceDrawn = new IconOnceDrawn(FormCuesmith);
+    FormCuesmith->installEventFilter(iconOnceDrawn);
     if (line.File) {
         // In the event loop, as a drop comes, so that a message shows over the window.
         QTimer::singleShot(0, FormCuesmith, [file = *line.File, startFolder] {
