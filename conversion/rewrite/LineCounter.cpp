@@ -20,7 +20,8 @@ std::uint64_t CountLineEnds(const char* begin, const char* end, bool afterCarria
         const std::size_t size = std::min<std::size_t>(Run, static_cast<std::size_t>(end - begin));
         unsigned char runEnds = 0;
         for (std::size_t i = 0; i < size; ++i) {
-            runEnds += begin[i] == '\r' || (begin[i] == '\n' && begin[i - 1] != '\r');
+            // Branch-free, so that the loop is vectorized.
+            runEnds += static_cast<unsigned char>((begin[i] == '\r') | ((begin[i] == '\n') & (begin[i - 1] != '\r')));
         }
         ends += runEnds;
         begin += size;
