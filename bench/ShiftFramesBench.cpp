@@ -9,7 +9,7 @@
 
 #include "conversion/FrameConverter.h"
 #include "conversion/ShiftFrames.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 #include "conversion/output/SafeOutputFile.h"
 #include "conversion/retiming/FrameMapping.h"
 #include "conversion/retiming/ShiftRule.h"

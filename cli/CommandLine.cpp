@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/OptionScanner.h"
+#include "conversion/numbers/DecimalText.h"
 #include "conversion/numbers/Digits.h"
 #include "runtime/Exceptions.h"
 #include "runtime/FormatSettings.h"
@@ -76,12 +77,24 @@ SyncPoints ReadSync(const std::string& text)
     return points;
 }
 
+// A rate written with the other decimal separator than this locale's says how this locale writes it:
+//   "23,976" under "." -> " (this locale writes 23.976)"     "abc" -> ""
+std::string SeparatorHint(const std::string& rate)
+{
+    const char separator = FormatSettings.DecimalSeparator;
+    const char other = separator == '.' ? ',' : '.';
+    if (ScanDecimalText(rate, separator) || !ScanDecimalText(rate, other)) return {};
+    std::string written = rate;
+    std::replace(written.begin(), written.end(), other, separator);
+    return " (" + Format(_("this locale writes %s"), {written}) + ")";
+}
+
 FrameRate ReadFps(const std::string& text)
 {
     try {
         return ReadFrameRate(text, FormatSettings.DecimalSeparator);
     } catch (const EConvertError& error) {
-        throw UsageError(std::string("--fps: ") + error.what());
+        throw UsageError(std::string("--fps: ") + error.what() + SeparatorHint(text));
     }
 }
 
@@ -95,6 +108,18 @@ int ReadAudioTrack(const std::string& text)
         throw UsageError("--audio-track: '" + text + "' is not a track number (1 for the first)");
     }
     return number;
+}
+
+// The values of --rates and --rate-percent are judged when the command runs; what is no rate text at
+// all is refused here, before a file where a rate should stand is taken for a missing OUTPUT.
+FrameRates ReadRates(const ScannedArgument& given)
+{
+    for (const std::string& rate : given.Values) {
+        if (!IsFractionText(rate) && !TryStrToFloat(rate)) {
+            throw UsageError(given.Written + ": " + Format(_("'%s' is not a frame rate"), {rate}) + SeparatorHint(rate));
+        }
+    }
+    return {given.Values[0], given.Values[1]};
 }
 
 // Every option with a value is given once; --rates and --rate-percent share theirs.
@@ -166,7 +191,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         } else if (known == &option::Folder) {
             SetOnce(line.Folder, argument->Values[0], *argument);
         } else {
-            SetOnce(line.Rates, FrameRates{argument->Values[0], argument->Values[1]}, *argument);
+            SetOnce(line.Rates, ReadRates(*argument), *argument);
             if (known == &option::RatePercent) line.Request = CommandLine::Task::PrintRatePercent;
         }
     }

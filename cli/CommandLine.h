@@ -1,20 +1,15 @@
 #pragma once
 
+#include "cli/UsageError.h"
 #include "conversion/retiming/FrameOrTime.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/RetimePlan.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace cuesmith {
-
-// A command line that cannot be carried out as given; what() says why. Nothing has been converted.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct FrameRates {
     std::string In;
@@ -60,11 +55,13 @@ struct CommandLine {
 // Throws UsageError for an unknown or ambiguous option, an option without its value, a value after
 // "=" of an option that takes none or two, an option with a value given twice, a missing or extra
 // file, "-" as an input with -d (it has no name to write under), --rate-percent with anything else,
-// a value of --fps, --from, --until or --sync that is not one (the message names the option), a
-// value of --audio-track that is not a track number from 1, sync points A and C that are the same,
-// --sync, --rates and --sync-to with each other, --sync-to (and so --audio-track) with --from or
-// --until, and --audio-track without --sync-to.
-// The shift text and the rates of --rates are judged when the command runs.
+// a value of --fps, --from, --until, --sync, --rates or --rate-percent that is not one (the message
+// names the option, and the locale's decimal separator where a rate has the other one), a value of
+// --audio-track that is not a track number from 1, sync points A and C that are the same, --sync,
+// --rates and --sync-to with each other, --sync-to (and so --audio-track) with --from or --until,
+// and --audio-track without --sync-to.
+// The shift text, and whether the rates of --rates are above zero and give a shift, are judged when
+// the command runs.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace cuesmith

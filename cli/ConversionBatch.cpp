@@ -1,8 +1,8 @@
 #include "cli/ConversionBatch.h"
 
 #include "cli/ConversionReport.h"
-#include "cli/ShiftCommand.h"
-#include "cli/ProgramTexts.h"
+#include "cli/ExitStatus.h"
+#include "cli/FileReport.h"
 #include "cli/StandardDescriptors.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "runtime/Exceptions.h"
@@ -33,6 +33,7 @@ std::pair<std::string, std::string> FailureReport(const std::exception_ptr& fail
         if (error.File == InOutFile::Output && error.SystemError == 0 && error.ErrorCode == InOutCode::SharingViolation) {
             return {output, _("is the input file; nothing was written")};
         }
+        if (error.File == InOutFile::Input && error.SystemError == EISDIR) return {input, _("is a folder, not a file")};
         const std::string& name = error.File == InOutFile::Output ? output : input;
         if (const std::optional<std::string> bad = BadDescriptorMessage(error.SystemError)) return {name, *bad};
         return {name, error.what()};
@@ -52,20 +53,6 @@ FrameInput InputOf(const std::string& argument)
 }
 
 }  // namespace
-
-void Report(TextOutput& err, const std::string& name, const std::string& message)
-{
-    err.Write(std::string(ProgramName) + ": " + name + ": " + message + '\n');
-}
-
-int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err)
-{
-    if (!out.Good()) {
-        Report(err, _("standard output"), out.Failure());
-        return ExitSomeFailed;
-    }
-    return succeeded ? ExitConverted : ExitSomeFailed;
-}
 
 std::string InputName(const std::string& argument)
 {

@@ -14,13 +14,6 @@
 
 namespace cuesmith {
 
-// Writes "cuesmith-shift: NAME: message" on err.
-void Report(TextOutput& err, const std::string& name, const std::string& message);
-
-// The exit status of a run that wrote its texts to out and otherwise succeeded or not: a text that
-// could not be written fails it, as the text was what the run was for.
-int ExitStatusOf(bool succeeded, const TextOutput& out, TextOutput& err);
-
 // "standard input" for "-", the file's own name otherwise.
 std::string InputName(const std::string& argument);
 

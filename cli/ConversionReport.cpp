@@ -65,6 +65,10 @@ std::string DryRunReport(const std::string& name, const ConversionResult& result
     const TagCounts& counts = result.Counts;
     const std::uint64_t staying = counts.Rewritten - counts.Changed + counts.Unchanged;
     std::string report = Format(_("%s: %s would change, %s would stay"), {name, CountedTags(counts.Changed), CountedTags(staying)}) + "\n";
+    if (result.Header && result.Header->NewRateText) {
+        // TRANSLATORS: the header line's rate before and after, as "25 -> 23.976".
+        report += Format(_("  header line: %s -> %s"), {result.Header->RateText, *result.Header->NewRateText}) + "\n";
+    }
     const auto show = [&report](const char* label, const std::optional<LineChange>& change) {
         if (change) report += std::string(label) + change->Before + " -> " + change->After + "\n";
     };

@@ -19,9 +19,11 @@ std::vector<std::string> WarningsOf(const ConversionResult& result);
 // Whether a header line's rate differs from the rate the conversion took by more than 0.01 %.
 bool HeaderDisagrees(const FrameRate& header, long double rate);
 
-// A dry run's report: how many tags would change and how many would stay, and the leading tags of
-// the first and of the last line that would change.
-//   "in.sub: 4 tags would change, 1 tag would stay\n  first line: {1000}{1050} -> {959}{1007}\n..."
+// A dry run's report: how many tags would change and how many would stay, the header line's rate
+// that a rate conversion would rewrite, and the leading tags of the first and of the last line that
+// would change.
+//   "in.sub: 4 tags would change, 2 tags would stay\n  header line: 25 -> 23.976\n"
+//   "  first line: {1000}{1050} -> {959}{1007}\n..."
 std::string DryRunReport(const std::string& name, const ConversionResult& result);
 
 }  // namespace cuesmith

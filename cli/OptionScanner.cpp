@@ -1,6 +1,6 @@
 #include "cli/OptionScanner.h"
 
-#include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "conversion/numbers/Digits.h"
 #include "runtime/FormatSettings.h"
 #include "runtime/Translation.h"

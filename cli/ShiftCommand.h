@@ -1,15 +1,10 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
 
 namespace cuesmith {
-
-enum ExitStatus : int {
-    ExitConverted = 0,  // every file converted (or help, version, percentage printed)
-    ExitSomeFailed = 1, // at least one file failed; the others were still converted
-    ExitUsage = 2,      // the command line cannot be carried out; nothing was written
-};
 
 // Carries out a parsed command line. Help, version, the rate percentage and a dry run's report go to
 // out, and a run whose text there cannot be written fails with "standard output: write error" (or

@@ -1,6 +1,6 @@
 #include "cli/StandardDescriptors.h"
 
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/RetryInterrupted.h"
 #include "runtime/InOutErrors.h"
 #include "runtime/Translation.h"
 

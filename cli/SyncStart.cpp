@@ -1,9 +1,9 @@
 #include "cli/SyncStart.h"
 
-#include "cli/ConversionBatch.h"
+#include "cli/ExitStatus.h"
+#include "cli/FileReport.h"
 #include "cli/ProgramFolder.h"
 #include "cli/ProgramTexts.h"
-#include "cli/ShiftCommand.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 #include "runtime/Translation.h"

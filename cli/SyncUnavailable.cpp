@@ -1,6 +1,6 @@
 #include "cli/SyncStart.h"
 
-#include "cli/CommandLine.h"
+#include "cli/UsageError.h"
 #include "runtime/Translation.h"
 
 namespace cuesmith {

@@ -1,7 +1,7 @@
 #include "cli/TextOutput.h"
 
 #include "cli/StandardDescriptors.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Translation.h"
 

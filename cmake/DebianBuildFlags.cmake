@@ -1,7 +1,10 @@
 # The flags Debian builds its packages with (dpkg-buildflags), every hardening feature included:
 # stack protection, format checks, relocations bound at start and then read-only (relro, now), and
 # in an optimised build fortified functions, which need the optimiser (glibc warns without it). The
-# optimisation and debug levels stay the build type's.
+# optimisation and debug levels stay the build type's. They are the usage requirements of the
+# target cuesmith::debian_build_flags, which runtime/ passes on to every room and program built on it.
+add_library(debian_build_flags INTERFACE)
+add_library(cuesmith::debian_build_flags ALIAS debian_build_flags)
 find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
 if(DPKG_BUILDFLAGS_PROGRAM)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
@@ -23,9 +26,9 @@ if(DPKG_BUILDFLAGS_PROGRAM)
       set(CUESMITH_FORTIFIED TRUE)
     endif()
     if(kind STREQUAL LDFLAGS)
-      add_link_options(${flags})
+      target_link_options(debian_build_flags INTERFACE ${flags})
     else()
-      add_compile_options(${flags})
+      target_compile_options(debian_build_flags INTERFACE ${flags})
     endif()
   endforeach()
 endif()

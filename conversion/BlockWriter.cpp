@@ -1,6 +1,6 @@
 #include "conversion/BlockWriter.h"
 
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 
 namespace cuesmith {
 

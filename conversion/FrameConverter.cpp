@@ -2,8 +2,8 @@
 
 #include "conversion/BlockWriter.h"
 #include "conversion/TextReader.h"
-#include "conversion/output/FileDescriptor.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/FileDescriptor.h"
+#include "conversion/posix/PosixFile.h"
 #include "conversion/output/SafeOutputFile.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "conversion/retiming/ShiftRule.h"
@@ -49,12 +49,14 @@ struct OpenedInput {
     struct stat status {};
 };
 
-// Counts the lines of a text that hold more than a line end.
+// Counts the lines of a text that hold more than line ends and bytes 26: DOS and CP/M editors pad
+// a file's end with bytes 26, which cut nothing.
 class LinesWithText {
 public:
     void Feed(std::span<const char> text)
     {
         for (const char byte : text) {
+            if (byte == EndOfInput) continue;
             const bool lineEnd = byte == '\n' || byte == '\r';
             if (lineEnd && inText_) ++lines_;
             inText_ = !lineEnd;
@@ -94,8 +96,9 @@ ConversionResult FrameConverter::Rewrite(int input, ByteSink& sink, const Retime
         taken = header.Feed(text.data(), text.size());
     }
     ConversionResult result;
-    if (header.GetVerdict() == FrameRateHeader::Verdict::Header) result.Header = HeaderLine{header.RateText(), header.Rate()};
+    if (header.GetVerdict() == FrameRateHeader::Verdict::Header) result.Header = HeaderLine{header.RateText(), header.Rate(), {}};
     const Retiming retiming = plan.Resolve(result.Header ? &result.Header->Rate : nullptr);
+    if (result.Header && retiming.HeaderRateText) result.Header->NewRateText = header.WrittenRateText(*retiming.HeaderRateText);
 
     const auto rewrite = [&](auto& lines) {
         TagRewriter rewriter(retiming.Mapping, textSink, lines);

@@ -19,10 +19,12 @@ namespace cuesmith {
 class ByteSink;
 class RetimePlan;
 
-// A frame-rate header line's rate: as written ("23.976") and its value.
+// A frame-rate header line's rate: as written ("23.976") and its value, and of a rate conversion
+// the rate text written in its place.
 struct HeaderLine {
     std::string RateText;
     FrameRate Rate;
+    std::optional<std::string> NewRateText;
 };
 
 // What a conversion found besides the bytes it wrote.

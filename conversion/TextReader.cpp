@@ -1,6 +1,6 @@
 #include "conversion/TextReader.h"
 
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 
 #include <utility>
 

@@ -4,6 +4,8 @@
 #include "platform/TFileListBox.h"
 
 #include <QAbstractItemView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace cuesmith {
 
@@ -53,6 +55,24 @@ void TFilterComboBox::showPopup()
     QAbstractItemView* list = view();
     list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth());
     QComboBox::showPopup();
+}
+
+QString TFilterComboBox::ShownDescription() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(currentText(), Qt::ElideMiddle, field.width());
+}
+
+void TFilterComboBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownDescription();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void TFilterComboBox::EntryPicked()

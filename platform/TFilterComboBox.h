@@ -27,6 +27,11 @@ public:
     // The mask of the entry shown; "*" when the filter is empty.
     QString Mask() const;
 
+    // The description of the entry shown as the closed box shows it: whole where it fits beside the
+    // arrow, else without its middle, so that its name and its mask's end stay in view:
+    // "Subtitle…(*.sub)".
+    QString ShownDescription() const;
+
     // Picks, as the user would, the entry shown if its mask matches the file name, else the first
     // entry whose mask does; false, and nothing picked, when none does.
     bool PickEntryFor(const QString& fileName);
@@ -42,6 +47,8 @@ signals:
 protected:
     // The list shows whole descriptions even where the box itself is narrower.
     void showPopup() override;
+    // Shows ShownDescription.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void EntryPicked();

@@ -1,6 +1,8 @@
 #include "platform/TGroupBox.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -23,6 +25,13 @@ public:
             rect.moveLeft(option->rect.left() + TGroupBox::CaptionInset);
         }
         return rect;
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameGroupBox) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        qDrawShadeRect(painter, option->rect, option->palette, true, 1, 0);
     }
 };
 

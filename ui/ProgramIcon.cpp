@@ -2,6 +2,7 @@
 
 #include "generated/CuesmithVersion.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -15,6 +16,46 @@ static void LinkProgramIconResource()
 
 namespace cuesmith {
 
+namespace {
+
+// The sizes title bars, task bars and window switchers ask for.
+constexpr int DrawnSizes[] = {16, 24, 32, 48, 64, 128};
+
+// Draws the SVG at the size asked for when it is asked for: drawing every size up front cost the
+// window's start several milliseconds.
+class DrawingEngine final : public QIconEngine {
+public:
+    explicit DrawingEngine(const QString& file) : file_(file) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(file_).render(painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : DrawnSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new DrawingEngine(file_); }
+
+private:
+    const QString file_;
+};
+
+}  // namespace
+
 QIcon ProgramIcon()
 {
     return QIcon::fromTheme(QStringLiteral(CUESMITH_APP_ID), BuiltInProgramIcon());
@@ -25,17 +66,7 @@ QIcon ProgramIcon()
 QIcon BuiltInProgramIcon()
 {
     LinkProgramIconResource();
-    QSvgRenderer drawing(QStringLiteral(":/cuesmith.svg"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        drawing.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(new DrawingEngine(QStringLiteral(":/cuesmith.svg")));
 }
 
 }  // namespace cuesmith

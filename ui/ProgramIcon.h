@@ -8,8 +8,8 @@ namespace cuesmith {
 // it, else the built-in drawing.
 QIcon ProgramIcon();
 
-// The packaged cuesmith.svg built into the program, drawn at the sizes title bars, task bars and
-// window switchers ask for.
+// The packaged cuesmith.svg built into the program, offered at the sizes title bars, task bars and
+// window switchers ask for, and drawn at the size asked for when it is asked for.
 QIcon BuiltInProgramIcon();
 
 }  // namespace cuesmith

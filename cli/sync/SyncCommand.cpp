@@ -2,10 +2,11 @@
 
 #include "cli/ConversionBatch.h"
 #include "cli/ConversionReport.h"
+#include "cli/FileReport.h"
 #include "cli/ShiftCommand.h"
 #include "cli/sync/ProgressLine.h"
 #include "conversion/FrameConverter.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 #include "runtime/Translation.h"

@@ -1,6 +1,7 @@
 #include "conversion/output/SafeOutputFile.h"
 
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
+#include "conversion/posix/RetryInterrupted.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 

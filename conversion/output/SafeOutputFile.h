@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversion/output/FileDescriptor.h"
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/FileDescriptor.h"
+#include "conversion/posix/PosixFile.h"
 #include "conversion/output/TemporaryName.h"
 
 #include <optional>

@@ -65,6 +65,9 @@ RateConversion RateConversion::OfDecimalTexts(const std::string& in, const std::
 RateConversion RateConversion::OfRates(const std::string& in, const std::string& out)
 {
     if (!IsFractionText(in) && !IsFractionText(out)) {
+        for (const std::string* rate : {&in, &out}) {
+            if (!TryStrToFloat(*rate)) throw EConvertError(Format(_("'%s' is not a frame rate"), {*rate}));
+        }
         RateConversion conversion = OfDecimalTexts(in, out);
         for (const std::string* rate : {&in, &out}) {
             if (!(StrToFloat(*rate) > 0)) throw EConvertError(Format(_("'%s' is not a frame rate above zero"), {*rate}));

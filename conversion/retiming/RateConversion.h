@@ -24,7 +24,8 @@ public:
     // ("24000/1001"), above zero. Two decimal texts convert as OfDecimalTexts; with a fraction the
     // scale is exactly OUT / IN, and the percentage is written from the exact difference. OUT must be
     // a rate that a header line holds (IsHeaderRate). Throws as OfDecimalTexts, and EConvertError
-    // "'0' is not a frame rate above zero", "'1200' is above 1000 frames a second" and ReadFrameRate's.
+    // "'abc' is not a frame rate", "'0' is not a frame rate above zero", "'1200' is above 1000
+    // frames a second" and ReadFrameRate's.
     static RateConversion OfRates(const std::string& in, const std::string& out);
 
     // The shift text: "-4.096%".

@@ -4,6 +4,8 @@
 #include "conversion/rewrite/TextMarks.h"
 #include "runtime/Exceptions.h"
 
+#include <algorithm>
+
 namespace cuesmith {
 
 namespace {
@@ -151,6 +153,13 @@ bool FrameRateHeader::ReadRate()
         return false;  // zero, or more digits than 64 bits hold: outside the range either way
     }
     return IsHeaderRate(rate_);
+}
+
+std::string FrameRateHeader::WrittenRateText(const std::string& newRateText) const
+{
+    std::string written = newRateText;
+    if (rateText_.find(',') != std::string::npos) std::replace(written.begin(), written.end(), '.', ',');
+    return written;
 }
 
 }  // namespace cuesmith

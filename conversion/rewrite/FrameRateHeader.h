@@ -48,6 +48,10 @@ public:
     template <class Sink>
     void WriteKept(Sink&& sink, const std::string* newRateText = nullptr) const;
 
+    // newRateText (written with ".") as the header line gets it: with the line's own separator.
+    //   line "{1}{1}25,000", "23.976" -> "23,976"
+    std::string WrittenRateText(const std::string& newRateText) const;
+
     // Calls sink with the bytes taken that still have to be rewritten: for a line that is not a
     // header, all of them after the byte-order mark.
     template <class Sink>
@@ -111,11 +115,7 @@ void FrameRateHeader::WriteKept(Sink&& sink, const std::string* newRateText) con
     if (markSize_ == Utf8ByteOrderMark.size()) sink(Utf8ByteOrderMark.data(), Utf8ByteOrderMark.size());
     if (verdict_ != Verdict::Header) return;
     if (newRateText == nullptr) return ReplayLine(sink, rateText_);
-    std::string written = *newRateText;
-    if (rateText_.find(',') != std::string::npos) {
-        for (char& byte : written) byte = byte == '.' ? ',' : byte;
-    }
-    ReplayLine(sink, written);
+    ReplayLine(sink, WrittenRateText(*newRateText));
 }
 
 template <class Sink>

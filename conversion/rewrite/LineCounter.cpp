@@ -7,27 +7,23 @@ namespace cuesmith {
 
 namespace {
 
-struct LineEnds {
-    std::uint64_t LineFeeds = 0;
-    std::uint64_t CarriageReturns = 0;
-};
-
 // Every block of text passes here, so the loop is written for the vectorizer (the file is built
-// with -O3): byte counters that cannot overflow within a run, added up after it.
-LineEnds CountLineEnds(const char* begin, const char* end)
+// with -O3): byte counters that cannot overflow within a run, added up after it. Every CR ends a
+// line, and every LF but the one of a CR LF; whether the byte before the first was a CR is given.
+std::uint64_t CountLineEnds(const char* begin, const char* end, bool afterCarriageReturn)
 {
+    if (begin == end) return 0;
+    std::uint64_t ends = *begin == '\r' || (*begin == '\n' && !afterCarriageReturn);
+    ++begin;
     constexpr std::size_t Run = 240;
-    LineEnds ends;
     while (begin != end) {
         const std::size_t size = std::min<std::size_t>(Run, static_cast<std::size_t>(end - begin));
-        unsigned char lineFeeds = 0;
-        unsigned char carriageReturns = 0;
+        unsigned char runEnds = 0;
         for (std::size_t i = 0; i < size; ++i) {
-            lineFeeds += begin[i] == '\n';
-            carriageReturns += begin[i] == '\r';
+            // Branch-free, so that the loop is vectorized.
+            runEnds += static_cast<unsigned char>((begin[i] == '\r') | ((begin[i] == '\n') & (begin[i - 1] != '\r')));
         }
-        ends.LineFeeds += lineFeeds;
-        ends.CarriageReturns += carriageReturns;
+        ends += runEnds;
         begin += size;
     }
     return ends;
@@ -37,15 +33,14 @@ LineEnds CountLineEnds(const char* begin, const char* end)
 
 void LineCounter::Passed(const char* begin, const char* end)
 {
-    const LineEnds ends = CountLineEnds(begin, end);
-    lineFeeds_ += ends.LineFeeds;
-    carriageReturns_ += ends.CarriageReturns;
+    if (begin == end) return;
+    lineEnds_ += CountLineEnds(begin, end, afterCarriageReturn_);
+    afterCarriageReturn_ = end[-1] == '\r';
 }
 
 std::uint64_t LineCounter::LineAt(const char* begin, const char* at) const
 {
-    const LineEnds ends = CountLineEnds(begin, at);
-    return 1 + std::max(lineFeeds_ + ends.LineFeeds, carriageReturns_ + ends.CarriageReturns);
+    return 1 + lineEnds_ + CountLineEnds(begin, at, afterCarriageReturn_);
 }
 
 }  // namespace cuesmith

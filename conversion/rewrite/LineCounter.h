@@ -4,8 +4,8 @@
 
 namespace cuesmith {
 
-// Line numbers of a text that passes in blocks. A line ends at a LF, or at a CR in a text whose
-// lines end with a CR alone: the count of either, whichever is greater, so CR LF counts once.
+// Line numbers of a text that passes in blocks. A line ends at a CR LF, a LF or a lone CR, also
+// where one text mixes them: every LF and every CR count, less each CR LF, which counts once.
 class LineCounter {
 public:
     // The block from begin to end has passed.
@@ -16,8 +16,9 @@ public:
     std::uint64_t LineAt(const char* begin, const char* at) const;
 
 private:
-    std::uint64_t lineFeeds_ = 0;
-    std::uint64_t carriageReturns_ = 0;
+    std::uint64_t lineEnds_ = 0;
+    // The last byte passed was a CR, which a LF at the next block's start joins.
+    bool afterCarriageReturn_ = false;
 };
 
 }  // namespace cuesmith

@@ -1,5 +1,6 @@
 #include "conversion/rewrite/SubtitleLines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -20,9 +21,14 @@ void AppendShown(std::string& shown, const char* data, std::size_t size)
     }
 }
 
-const char* LastLineFeed(const char* begin, const char* end)
+// The last byte that ends a line (a LF, or a CR: alone, or before the LF of a CR LF), or null.
+const char* LastLineEnd(const char* begin, const char* end)
 {
-    return static_cast<const char*>(memrchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    const std::size_t size = static_cast<std::size_t>(end - begin);
+    const auto* lineFeed = static_cast<const char*>(memrchr(begin, '\n', size));
+    const auto* carriageReturn = static_cast<const char*>(memrchr(begin, '\r', size));
+    if (lineFeed == nullptr || carriageReturn == nullptr) return lineFeed != nullptr ? lineFeed : carriageReturn;
+    return std::max(lineFeed, carriageReturn);
 }
 
 }  // namespace
@@ -35,9 +41,9 @@ void SubtitleLines::Text(const char* begin, const char* end)
 {
     if (begin == end) return;
     EndShownLine();
-    const char* lineFeed = LastLineFeed(begin, end);
-    if (lineFeed != nullptr) {
-        atLineStart_ = lineFeed + 1 == end;
+    const char* lineEnd = LastLineEnd(begin, end);
+    if (lineEnd != nullptr) {
+        atLineStart_ = lineEnd + 1 == end;
         lineRetimed_ = false;
     } else if (atLineStart_) {
         atLineStart_ = false;
@@ -87,7 +93,7 @@ void SubtitleLines::Retimed(std::int64_t frame, bool changed)
 void SubtitleLines::KeptBody(const char* begin, const char* end)
 {
     // A line that begins inside a tag's body does not begin with a tag.
-    if (LastLineFeed(begin, end) != nullptr) lineRetimed_ = false;
+    if (LastLineEnd(begin, end) != nullptr) lineRetimed_ = false;
 }
 
 void SubtitleLines::TagKept()

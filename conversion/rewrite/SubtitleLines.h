@@ -17,11 +17,12 @@ struct LineChange {
 
 // Follows the lines of a rewrite for what needs them: a range, which re-times only the subtitle lines
 // that start in it, and a dry run, which shows the first and the last line whose tags changed. A subtitle line
-// is a line (after a LF, or at the start of the rewritten input) that begins with a tag whose body is
-// an integer text; that body is its start frame. Fed by TagRewriter with what it copies and decides,
+// is a line (after a CR LF, a LF or a lone CR, or at the start of the rewritten input) that begins
+// with a tag whose body is an integer text; that body is its start frame. Fed by TagRewriter with what it copies and decides,
 // in constant memory: each side of a shown line keeps at most MaxShownSize bytes.
 //   range 100..200:  "{150}{300}A {5}\n" -> all three re-timed     "{50}{150}B\n" -> none
 //                    "x{150}{300}\n" "{y:i}{150}\n" -> none (not subtitle lines)
+//                    "{50}{60}a\r{150}{160}b\r" -> the second line only
 class SubtitleLines {
 public:
     static constexpr std::size_t MaxShownSize = 64;

@@ -1,6 +1,6 @@
 #include "sync/subtitles/ReferenceInput.h"
 
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
 #include "runtime/InOutErrors.h"
 #include "sync/subtitles/ReferenceKind.h"
 #include "sync/SyncErrors.h"

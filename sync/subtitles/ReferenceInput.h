@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/output/FileDescriptor.h"
+#include "conversion/posix/FileDescriptor.h"
 
 #include <cstddef>
 #include <cstdint>

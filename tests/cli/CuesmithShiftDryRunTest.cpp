@@ -15,6 +15,7 @@ TEST_F(CuesmithShift, DryRunWritesNothingAndShowsTheEffect)
     Write("old.sub", "old");
     fs::create_directories(folder_ / "out");
     const std::string report = "in.sub: 6 tags would change, 2 tags would stay\n"
+                               "  header line: 25 -> 23.976\n"
                                "  first line: {500}{600} -> {480}{575}\n"
                                "  last line:  {2000}{2050} -> {1918}{1966}\n";
     const struct {
@@ -36,6 +37,26 @@ TEST_F(CuesmithShift, DryRunWritesNothingAndShowsTheEffect)
          "standard input: 1 tag would change, 5 tags would stay\n"
          "  first line: {007}{8} -> {7}{8}\n"
          "  last line:  {007}{8} -> {7}{8}\n", ""},
+        // Lines that end at a lone CR, or mix their ends, are lines all the same.
+        {{"-n", "25", "-", "-"}, "{100}{200}a\r{2000}{2100}b\r{3000}{3100}c\r",
+         "standard input: 6 tags would change, 0 tags would stay\n"
+         "  first line: {100}{200} -> {125}{225}\n"
+         "  last line:  {3000}{3100} -> {3025}{3125}\n", ""},
+        {{"-n", "25", "-", "-"}, "{100}{200}a\r\n{2000}{2100}b\n{3000}{3100}c\r",
+         "standard input: 6 tags would change, 0 tags would stay\n"
+         "  first line: {100}{200} -> {125}{225}\n"
+         "  last line:  {3000}{3100} -> {3025}{3125}\n", ""},
+        // The header line that a rate conversion rewrites is named.
+        {{"-n", "--rates", "25", "23.976", "-", "-"}, "{1}{1}25\r\n{1000}{1050}A\r\n",
+         "standard input: 2 tags would change, 2 tags would stay\n"
+         "  header line: 25 -> 23.976\n"
+         "  first line: {1000}{1050} -> {959}{1007}\n"
+         "  last line:  {1000}{1050} -> {959}{1007}\n", ""},
+        {{"-n", "--rates", "25", "23.976", "-", "-"}, "{1}{1}25\n",
+         "standard input: 0 tags would change, 2 tags would stay\n"
+         "  header line: 25 -> 23.976\n", ""},
+        {{"-n", "25", "-", "-"}, "{1}{1}25\n",
+         "standard input: 0 tags would change, 2 tags would stay\n", ""},
     };
     const auto before = Tree();
     ASSERT_EQ(Entries(""), (std::set<std::string>{"in.sub", "old.sub", "out"}));

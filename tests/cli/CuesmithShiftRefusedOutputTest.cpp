@@ -55,7 +55,7 @@ TEST_F(CuesmithShift, RefusedFileIsNamedAndNothingElseChangesAlsoInADryRun)
         {"an output under a file", {"25", "in.sub", "in.sub/out.sub"}, "in.sub/out.sub: Invalid filename"},
         {"a missing folder of a batch", {"25", "-d", "nowhere", "a.sub"}, "nowhere: not a folder"},
         {"a missing input", {"25", "missing.sub", "new.sub"}, "missing.sub: File not found"},
-        {"a folder as the input", {"25", "folder.sub", "new.sub"}, "folder.sub: File access denied"},
+        {"a folder as the input", {"25", "folder.sub", "new.sub"}, "folder.sub: is a folder, not a file"},
         {"a write-protected output", {"25", "in.sub", "out.sub"}, "out.sub: exists; use -f to replace it", {}, {}, true, true},
         {"a write-protected output, even with force", {"-f", "25", "in.sub", "out.sub"}, "out.sub: File access denied", {}, {}, true, true},
         // The system lets root write any file; the mode bits still say that this one is not to be written.

@@ -39,8 +39,16 @@ TEST_F(CuesmithShift, RatePercentPrintsTheShiftText)
 TEST_F(CuesmithShift, RatesThatGiveNoPercentageAreUsageErrors)
 {
     const std::vector<std::pair<Arguments, std::string>> cases = {
-        {{"--rate-percent", "abc", "25"}, "--rate-percent: 'abc' is not a valid floating point value"},
-        {{"--rate-percent", "25", "23,976"}, "--rate-percent: '23,976' is not a valid floating point value"},
+        // What is no rate is named as --fps names it, with the separator of this locale where the
+        // other one was written.
+        {{"--rate-percent", "abc", "25"}, "--rate-percent: 'abc' is not a frame rate"},
+        {{"--rate-percent", "25", "23,976"}, "--rate-percent: '23,976' is not a frame rate (this locale writes 23.976)"},
+        {{"--rates", "25", "23,976", "in.sub", "out.sub"}, "--rates: '23,976' is not a frame rate (this locale writes 23.976)"},
+        {{"--fps", "23,976", "1s", "in.sub", "out.sub"}, "--fps: '23,976' is not a frame rate (this locale writes 23.976)"},
+        {{"--fps", "abc", "1s", "in.sub", "out.sub"}, "--fps: 'abc' is not a frame rate"},
+        // A file where the second rate should be is that mistake, not a missing OUTPUT.
+        {{"--rates", "25", "in.sub", "out.sub"}, "--rates: 'in.sub' is not a frame rate"},
+        {{"--rates", "25", "23.976", "in.sub"}, "missing OUTPUT after in.sub"},
         {{"--rate-percent", "0", "25"}, "--rate-percent: Floating point division by zero"},
         {{"--rates", "0", "0", "in.sub", "out.sub"}, "--rates: Invalid floating point operation"},
         // A rate must be above zero, also where no division fails.
@@ -176,6 +184,34 @@ TEST_F(CuesmithShift, RangeRetimesOnlyTheLinesThatStartInIt)
     const ProgramResult backwards = Run({"--from", "2000", "--until", "1000", "25", "-", "-"}, film);
     EXPECT_EQ(backwards.ExitStatus, 2);
     EXPECT_EQ(backwards.Err, "cuesmith-shift: the range starts at frame 2000, after its end at frame 1000\n" + TryHelp);
+}
+
+// A line ends at CR LF, LF or a lone CR (old Mac editors), also where a file mixes them.
+TEST_F(CuesmithShift, RangeEndsLinesAtEveryLineEnd)
+{
+    const struct {
+        Arguments range;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {{"--from", "1000", "--until", "2500"}, "{100}{200}a\r{2000}{2100}b\r{3000}{3100}c\r",
+         "{100}{200}a\r{2025}{2125}b\r{3000}{3100}c\r"},
+        {{"--from", "0", "--until", "150"}, "{100}{200}a\r{2000}{2100}b\r{3000}{3100}c\r",
+         "{125}{225}a\r{2000}{2100}b\r{3000}{3100}c\r"},
+        {{"--from", "1000", "--until", "2500"}, "{100}{200}a\r\n{2000}{2100}b\r{3000}{3100}c\n{2200}{2300}d\r",
+         "{100}{200}a\r\n{2025}{2125}b\r{3000}{3100}c\n{2225}{2325}d\r"},
+        // A tag's body that spans a lone CR ends the line it began.
+        {{"--from", "1000"}, "x{1\r2}\r{2000}{2100}b\r", "x{1\r2}\r{2025}{2125}b\r"},
+        {{"--from", "1000"}, "{500}{5\r{2000}}b\r", "{500}{5\r{2000}}b\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        Arguments arguments = c.range;
+        arguments.insert(arguments.end(), {"25", "-", "-"});
+        const ProgramResult result = Run(arguments, c.input);
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_EQ(result.Out, c.output);
+    }
 }
 
 TEST_F(CuesmithShift, SyncMovesTwoKnownPointsInFramesOrTimes)

@@ -63,6 +63,7 @@ TEST_F(Warnings, SubtitlesMovedBeforeFrameZero)
         {{"-200"}, "{100}{200}A\r{300}{400}B\r", Name + "1 subtitle now starts before frame 0 (at line 1)\n"},
         {{"-350"}, "{100}{200}A\r{300}{400}B\r", Name + "2 subtitles now start before frame 0 (the first at line 1)\n"},
         {{"-200"}, "x\r{300}{400}B\r{100}{200}A\r", Name + "1 subtitle now starts before frame 0 (at line 3)\n"},
+        {{"-200"}, "x\r\n{300}{400}B\r{500}{600}C\n{100}{200}A\r", Name + "1 subtitle now starts before frame 0 (at line 4)\n"},
         {{"-50%"}, "{100}{200}A\n", ""},              // a percentage keeps the sign
     });
 }
@@ -92,6 +93,14 @@ TEST_F(Warnings, AByte26BeforeTheEndCutsTheText)
         {{"25"}, "{1}{2}A\r\n\x1A", ""},
         {{"25"}, "{1}{2}A\r\n\x1A\r\n\r\n", ""},
         {{"25"}, "{1}{1}25\r\n\x1A{5}", Name + "the text ends at a byte 26 at line 2; the line after it was not copied\n"},
+        // End-of-file padding of DOS and CP/M editors: more bytes 26 and line ends only.
+        {{"25"}, "{1}{2}A\r\n\x1A\x1A", ""},
+        {{"25"}, "{1}{2}A\x1A\x1A\r\n", ""},
+        {{"25"}, "{1}{2}A\n\x1A\n\x1A", ""},
+        {{"25"}, "{1}{2}A\n\x1A\x1A\n\x1A{5}\n", Name + "the text ends at a byte 26 at line 2; the line after it was not copied\n"},
+        // Line numbers count CR LF, LF and a lone CR, mixed in one file.
+        {{"25"}, "{1}{2}A\r\n{3}{4}B\r{5}{6}C\n\x1A{7}", Name + "the text ends at a byte 26 at line 4; the line after it was not copied\n"},
+        {{"25"}, "{1}{2}A\r\n\r\n\n\r\x1A{7}", Name + "the text ends at a byte 26 at line 5; the line after it was not copied\n"},
     });
 }
 

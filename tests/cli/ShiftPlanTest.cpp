@@ -110,7 +110,7 @@ TEST(ShiftPlan, UsageErrorsOfTheShiftAndTheRates)
         {{"--rates", "25", "-0.5"}, "--rates: '-0.5' is not a frame rate above zero"},
         {{"--rates", "0", "0"}, "--rates: Invalid floating point operation"},
         {{"--rates", "0", "25"}, "--rates: Floating point division by zero"},
-        {{"--rates", "abc", "25"}, "--rates: 'abc' is not a valid floating point value"},
+        {{"--rates", "abc", "25"}, "--rates: 'abc' is not a frame rate"},
         {{"--rates", "25", "24000/0"}, "--rates: '24000/0' is not a frame rate above zero"},
         {{"--rates", "0", "24000/1001"}, "--rates: '0' is not a frame rate above zero"},
         {{"--rates", "25/1", "abc"}, "--rates: 'abc' is not a frame rate"},

@@ -1,5 +1,5 @@
 #include "conversion/BlockWriter.h"
-#include "conversion/output/FileDescriptor.h"
+#include "conversion/posix/FileDescriptor.h"
 #include "tests/conversion/InOutFailures.h"
 #include "tests/support/TestFiles.h"
 

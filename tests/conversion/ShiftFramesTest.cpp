@@ -1,5 +1,5 @@
 #include "conversion/FrameConverter.h"
-#include "conversion/output/FileDescriptor.h"
+#include "conversion/posix/FileDescriptor.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "conversion/retiming/ShiftRule.h"
 #include "conversion/ShiftFrames.h"

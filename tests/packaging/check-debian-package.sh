@@ -61,6 +61,10 @@ if [ "$with_window" = 1 ]; then
     *) echo "Depends lacks Qt Widgets or its platform plugins: '$depends'"; failed=1 ;;
   esac
   [ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || { echo "Recommends is '$(field Recommends)'"; failed=1; }
+else
+  case "$depends" in
+    *qt6*) echo "Depends names Qt in a package without the window: '$depends'"; failed=1 ;;
+  esac
 fi
 
 # The programs are stripped of symbols and of the compilers' notes.

@@ -22,6 +22,9 @@ TEST(WindowCommandLine, OneFileOrFolderOrNone)
         {{"--", "-film.sub"}, "-film.sub"},
         {{"Am\xe9lie.sub"}, "Am\xe9lie.sub"},
         {{"\xc3\xa9t\xc3\xa9.sub"}, "\xc3\xa9t\xc3\xa9.sub"},
+        // Qt's own options and their values are Qt's, read before Qt itself reads them.
+        {{"-platform", "xcb", "film.sub", "-style", "Fusion"}, "film.sub"},
+        {{"--display", ":1", "-style=Fusion", "-reverse", "film.sub", "-qwindowtitle", "T"}, "film.sub"},
     };
     for (const auto& [arguments, file] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -62,6 +65,8 @@ TEST(WindowCommandLine, UsageErrors)
         {{"film.sub", "-x"}, "Unknown option 'x'."},
         {{"--caf\xe9"}, "Unknown option 'caf\xe9'."},
         {{"a.sub", "b.sub"}, "more than one FILE: b.sub"},
+        {{"-geometry", "10x10", "a.sub", "-name", "n", "b.sub"}, "more than one FILE: b.sub"},
+        {{"--platform=xcb"}, "Unknown option 'platform'."},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -46,4 +46,30 @@ for text in "Zmienia czasy w plikach napisów MicroDVD." "Wyświetla numer wersj
 done
 "$cuesmith" --help-all >"$work/out" 2>&1 || { echo "--help-all failed"; failed=1; }
 grep -q -- "--platform <platformName" "$work/out" || { cat "$work/out"; echo "--help-all lacks Qt's options"; failed=1; }
+
+# Without any display, help, version and usage errors are answered all the same, also after Qt's
+# own options and their values, which are no FILE.
+headless() { env -i PATH=/usr/bin:/bin HOME="$work" "$@"; }
+expect_headless() {
+  local status=$1 out=$2 err=$3
+  shift 3
+  headless "$cuesmith" "$@" >"$work/out" 2>"$work/err"
+  local got=$?
+  if [ "$got" != "$status" ] || [ "$(head -n 1 "$work/out")" != "$out" ] || [ "$(cat "$work/err")" != "$err" ]; then
+    echo "without a display, cuesmith $*: exit $got, standard output '$(head -n 1 "$work/out")', standard error '$(cat "$work/err")'"
+    failed=1
+  fi
+}
+expect_headless 0 "cuesmith (Cuesmith) $version" "" --version
+expect_headless 0 "Usage: $cuesmith [options] [FILE]" "" --help
+expect_headless 0 "cuesmith (Cuesmith) $version" "" -platform xcb -display :99 -style=Fusion --reverse -v
+expect_headless 2 "" "cuesmith: Unknown option 'bogus'.
+$try_help" --bogus
+expect_headless 2 "" "cuesmith: more than one FILE: b.sub
+$try_help" -style Fusion -geometry 100x100 a.sub --qwindowtitle T b.sub
+# Every option that Qt lists as its own, with a value or not, is taken as Qt's.
+QT_QPA_PLATFORM=offscreen "$cuesmith" --help-all >"$work/help-all" 2>/dev/null
+for option in $(grep -o -- '^  --[a-z]*' "$work/help-all" | grep -v -- '--help\|--version'); do
+  expect_headless 0 "cuesmith (Cuesmith) $version" "" "$option" value --version
+done
 exit "$failed"

@@ -1,4 +1,5 @@
-#include "conversion/output/PosixFile.h"
+#include "conversion/posix/PosixFile.h"
+#include "conversion/posix/RetryInterrupted.h"
 
 #include "runtime/InOutErrors.h"
 

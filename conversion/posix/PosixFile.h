@@ -1,27 +1,16 @@
 #pragma once
 
-#include <cerrno>
+#include "conversion/posix/FileDescriptor.h"
+
 #include <cstddef>
 #include <string>
 #include <sys/stat.h>
 
-#include "conversion/output/FileDescriptor.h"
-
 namespace cuesmith {
 
-// The system calls of a conversion, each checked, every failure thrown as EInOutError, and every
-// call that a signal interrupted made again. A conversion reads only its input and writes only its
+// Checked system calls, every failure thrown as EInOutError, and every call that a signal
+// interrupted made again (RetryInterrupted). A conversion reads only its input and writes only its
 // output, so a failed read names the input and a failed write the output (EInOutError::File).
-
-// Makes a system call that returns -1 on failure again until no signal interrupts it.
-template <typename Call>
-auto RetryInterrupted(Call call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR) return result;
-    }
-}
 
 // Opens path with the given open(2) flags (close-on-exec is added) and creation mode.
 FileDescriptor OpenFile(const std::string& path, int flags, mode_t mode = 0);

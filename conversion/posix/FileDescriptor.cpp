@@ -1,4 +1,4 @@
-#include "conversion/output/FileDescriptor.h"
+#include "conversion/posix/FileDescriptor.h"
 
 #include "runtime/InOutErrors.h"
 
