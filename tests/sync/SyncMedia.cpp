@@ -1,17 +1,12 @@
 #include "tests/sync/SyncMedia.h"
 
-#include <sys/file.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "tests/sync/MadeOnce.h"
+
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 
 namespace cuesmith {
 
@@ -19,47 +14,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string TextOf(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw std::runtime_error("cannot read " + file.string());
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
-// Holds an exclusive lock on a file while it lives, so that test processes run side by side make
-// the media once.
-class FileLock {
-public:
-    explicit FileLock(const fs::path& file) : descriptor_(::open(file.c_str(), O_CREAT | O_RDWR, 0644))
-    {
-        if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX) != 0)
-            throw std::runtime_error("cannot lock " + file.string());
-    }
-    ~FileLock() { ::close(descriptor_); }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int descriptor_;
-};
-
 fs::path MakeMedia()
 {
     const fs::path script = CUESMITH_SYNC_MEDIA_SCRIPT;
-    const auto version = std::hash<std::string>{}(TextOf(script));
-    const fs::path folder = fs::temp_directory_path() / ("cuesmith-sync-media-" + std::to_string(version));
-    const FileLock lock(folder.string() + ".lock");
-    if (fs::exists(folder)) return folder;
-
-    const std::string command = "bash '" + script.string() + "' '" + folder.string() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + script.string());
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-    if (::pclose(pipe) != 0 || !fs::exists(folder))
-        throw std::runtime_error("making the sync tests' media failed:\n" + output);
-    return folder;
+    return MadeOnce("cuesmith-sync-media", std::hash<std::string>{}(TextOf(script)),
+                    [&](const fs::path& folder) { return "bash '" + script.string() + "' '" + folder.string() + "'"; });
 }
 
 const fs::path& MediaFolder()
