@@ -2,7 +2,6 @@
 
 #include "tests/sync/MadeOnce.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
