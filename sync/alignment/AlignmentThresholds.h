@@ -5,8 +5,9 @@ namespace cuesmith {
 // The top of a peak: the offsets around it whose scores are within this share of its score. On the
 // realistic test films (subtitles that appear 0-300 ms before their speech and stay after it; 89
 // good inputs), three quarters of the way from the top's first offset to its last put 82 inputs'
-// subtitles within a frame (0.03: 79; the peak's own offset: 31; the top's centre: fewer still, 2-4
-// frames early; its last offset alone: 3-4 frames late).
+// subtitles within a frame with the detector's lag at 20 ms, 80 at the 40 ms it has (0.03: 79; the
+// peak's own offset: 31; the top's centre: fewer still, 2-4 frames early; its last offset alone:
+// 3-4 frames late).
 inline constexpr double PeakTopShare = 0.05;
 
 // Offsets nearer a ratio's best one than this lie on the slope of its peak (a cue still overlaps the
