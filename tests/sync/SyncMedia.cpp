@@ -16,7 +16,9 @@ namespace {
 fs::path MakeMedia()
 {
     const fs::path script = CUESMITH_SYNC_MEDIA_SCRIPT;
-    return MadeOnce("cuesmith-sync-media", std::hash<std::string>{}(TextOf(script)),
+    // The media change with the script and with the film maker it sources.
+    const std::string makers = TextOf(script) + TextOf(script.parent_path() / "speech_film.sh");
+    return MadeOnce("cuesmith-sync-media", std::hash<std::string>{}(makers),
                     [&](const fs::path& folder) { return "bash '" + script.string() + "' '" + folder.string() + "'"; });
 }
 
