@@ -27,7 +27,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Runs(const ActivitySeries& seri
 
 struct CueCase {
     const char* What;
-    FrameSpan Cue;
+    Cue Shown;
     Fraction FrameRate;
     Fraction Ratio;
     std::size_t First, Last;
@@ -40,7 +40,7 @@ class CueSeriesOf : public testing::TestWithParam<CueCase> {};
 TEST_P(CueSeriesOf, CoversTheStepsTheCueIsShownIn)
 {
     const CueCase& c = GetParam();
-    const std::vector<FrameSpan> cues = {c.Cue};
+    const std::vector<Cue> cues = {c.Shown};
     using Run = std::pair<std::size_t, std::size_t>;
     EXPECT_EQ(Runs(CueSeries(cues, c.FrameRate, c.Ratio)), (std::vector<Run>{{c.First, c.Last}}));
 }
@@ -60,21 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CueSeries, JoinsOverlappingCuesAndSkipsEmptyOnes)
 {
-    const std::vector<FrameSpan> cues = {{25, 75}, {50, 100}, {200, 200}, {300, 250}, {500, 525}};
+    const std::vector<Cue> cues = {{25, 75}, {50, 100}, {200, 200}, {300, 250}, {500, 525}};
     using Run = std::pair<std::size_t, std::size_t>;
     EXPECT_EQ(Runs(CueSeries(cues, {25, 1}, {1, 1})), (std::vector<Run>{{100, 400}, {2000, 2100}}));
 }
 
 TEST(CueSeries, RefusesWhatCannotBeMapped)
 {
-    const std::vector<FrameSpan> cues = {{0, 25}};
+    const std::vector<Cue> cues = {{0, 25}};
     EXPECT_THROW(CueSeries(cues, {0, 1}, {1, 1}), ESyncError);
     EXPECT_THROW(CueSeries(cues, {25, 1}, {-1, 1}), ESyncError);
     EXPECT_THROW(CueSeries(cues, {25, 0}, {1, 1}), ESyncError);
-    const std::vector<FrameSpan> pastADay = {{0, 25LL * 3600 * MaximumSeriesHours + 25}};
+    const std::vector<Cue> pastADay = {{0, 25 * 3600 * MaximumSeriesHours + 25}};
     EXPECT_THROW(CueSeries(pastADay, {25, 1}, {1, 1}), ESyncError);
-    const std::vector<FrameSpan> huge = {{0, std::numeric_limits<std::int64_t>::max() / 2}};
-    EXPECT_THROW(CueSeries(huge, {25, 1}, {1, 1}), EIntOverflow);
+    // A frame at 1/10^16 frames a second is 10^18 steps: frame 25 is past 64 bits.
+    EXPECT_THROW(CueSeries(cues, {1, 10'000'000'000'000'000}, {1, 1}), EIntOverflow);
 }
 
 TEST(TimeSeries, CoversTheStepsOfEachSpanRoundedToTheNearest)
