@@ -1,26 +1,15 @@
 #include "sync/subtitles/SubtitleAlignment.h"
 
-#include "runtime/Exceptions.h"
 #include "sync/alignment/Alignment.h"
 #include "sync/alignment/AlignmentGuard.h"
 #include "sync/plan/CandidateRatios.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/subtitles/RateFraction.h"
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace cuesmith {
-
-namespace {
-
-Fraction FractionOf(const FrameRate& rate)
-{
-    if (rate.Numerator > INT64_MAX || rate.Denominator > INT64_MAX) throw EIntOverflow();
-    return {static_cast<std::int64_t>(rate.Numerator), static_cast<std::int64_t>(rate.Denominator)};
-}
-
-}  // namespace
 
 SubtitleAlignment::SubtitleAlignment(std::string path, std::optional<FrameRate> fps, std::optional<int> audioTrack,
                                      FrameConverter& converter, ProgressSink progress)
