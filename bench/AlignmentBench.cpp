@@ -29,9 +29,9 @@ int main(int argc, char** argv)
         speech.push_back({at, at + line(random)});
         at = speech.back().End;
     }
-    std::vector<FrameSpan> cues;
-    for (const TimeSpan& span : speech)
-        cues.push_back({std::llround((span.Start + 2.5) * 25), std::llround((span.End + 2.5) * 25)});
+    std::vector<Cue> cues;
+    const auto frame = [](double at) { return static_cast<std::int32_t>(std::lround((at + 2.5) * 25)); };
+    for (const TimeSpan& span : speech) cues.push_back({frame(span.Start), frame(span.End)});
     const ActivitySeries reference = TimeSeries(speech);
     const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25},
                                           {1001, 1000}, {1000, 1001}, {1001, 1250}, {1250, 1001}};

@@ -78,7 +78,7 @@ private:
 QByteArray Subtitles()
 {
     QByteArray text = "{1}{1}25\r\n";
-    for (const FrameSpan& cue : CuesAt(SpokenSpans(), {25, 1}, 2.5)) {
+    for (const Cue& cue : CuesAt(SpokenSpans(), {25, 1}, 2.5)) {
         text += "{" + QByteArray::number(cue.Start) + "}{" + QByteArray::number(cue.End) + "}{y:i}Words\r\n";
     }
     return text;

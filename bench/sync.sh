@@ -18,9 +18,8 @@ cd "$(dirname "$0")/.."
 
 rounds=${CUESMITH_BENCH_ROUNDS:-5}
 folder=${1:+$(realpath -m "$1")}
-for tool in espeak-ng sox soxi ffmpeg taskset; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing; scripts/bootstrap test installs it" >&2; exit 1; }
-done
+source tests/sync/speech_film.sh
+require_speech_film_tools taskset
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is missing: apt-get install time" >&2; exit 1; }
 
 cmake --preset default >/dev/null
@@ -39,25 +38,13 @@ make_film() {
   [[ -f $folder/$name.mkv && -f $folder/$name.txt ]] && return
   local work
   work=$(mktemp -d "$folder/making-XXXXXX")
-  local sentences=(
-    "The rain had not stopped for three days." "Where did you put the keys?" "Listen."
-    "I left them on the table, next to the letters." "We should go before it gets dark."
-    "Did you hear that noise outside the window?" "It was only the wind, I promise you."
-    "My grandfather built this house with his own hands, stone by stone." "Open it."
-    "Then why does the roof leak every spring?" "Pass me the bread, please."
-    "Tomorrow the train leaves at seven in the morning." "I will not be on it."
-    "You always say that, and you always go." "How many letters came today?"
-    "Four, and one of them has no name on it." "He will be late again, as usual."
-  )
-  local voices=(en en+f3 en-us en+m3 en-gb-scotland en+f2)
+  # Of the tests' sentences, these, in an order of their own.
+  local sentences=(0 2 5 3 4 6 7 8 18 9 11 12 13 14 16 17 20)
+  speak_clips $rate "$work" "${sentences[@]}"
   local i
-  for i in "${!sentences[@]}"; do
-    espeak-ng -v "${voices[$((i % ${#voices[@]}))]}" -w "$work/raw.wav" "${sentences[$i]}"
-    sox "$work/raw.wav" -r $rate -c 1 -b 16 "$work/clip$i.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
-    soxi -s "$work/clip$i.wav" >"$work/clip$i.length"
-  done
+  for i in "${!sentences[@]}"; do soxi -s "$work/clip$i.wav" >"$work/clip$i.length"; done
   for ((i = 3; i <= 50; ++i)); do
-    sox -n -r $rate -c 1 -b 16 "$work/gap$i.wav" trim 0 "$((i / 10)).$((i % 10))"
+    make_silence $rate "$((i / 10)).$((i % 10))" "$work/gap$i.wav"
   done
   # Pauses of 0.3 to 5 s and sentences in an order of no period, so that one offset alone fits.
   awk -v seconds="$seconds" -v rate=$rate -v clips=${#sentences[@]} -v work="$work" -v list="$work/list" -v times="$folder/$name.txt" '
@@ -76,11 +63,9 @@ make_film() {
   ffmpeg -nostdin -loglevel error -f concat -safe 0 -i "$work/list" -c copy "$work/speech.wav"
   local length
   length=$(soxi -D "$work/speech.wav")
-  sox -n -r $rate -c 1 -b 16 "$work/noise.wav" synth "$length" pinknoise vol 0.04
-  sox -r $rate -c 3 -n -b 16 "$work/chord.wav" synth "$length" sine 196 sine 247 sine 294 remix - tremolo 0.2 60 vol 0.06
+  make_bed $rate "$length" 0.04 0.06 "$work"
   sox -m -v 0.6 "$work/speech.wav" -v 1 "$work/noise.wav" -v 1 "$work/chord.wav" -b 16 "$work/mix.wav"
-  ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=24000/1001" -i "$work/mix.wav" -shortest \
-    -c:v libx264 -preset ultrafast -g 250 -c:a ac3 -ar 48000 -ac 2 -b:a 192k "$work/film.mkv"
+  mux_film "$work/film.mkv" 24000/1001 "$work/mix.wav" libx264 ac3 192k -preset ultrafast
   mv "$work/film.mkv" "$folder/$name.mkv"
   rm -rf "$work"
 }

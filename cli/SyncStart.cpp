@@ -4,6 +4,7 @@
 #include "cli/FileReport.h"
 #include "cli/ProgramFolder.h"
 #include "cli/ProgramTexts.h"
+#include "generated/InstallLayout.h"
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 #include "runtime/Translation.h"
@@ -19,15 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Beside this program in the build, in the package's libexec folder once installed; found from
-// where this program itself is, never from anything the user passes.
+// Beside this program in the build, in the package's folder for it once installed; found from where
+// this program itself is, never from anything the user passes.
 fs::path SyncProgram()
 {
     std::error_code ignored;
     const fs::path folder = ProgramFolder();
     const fs::path beside = folder / SyncProgramName;
     if (fs::exists(beside, ignored)) return beside;
-    return folder.parent_path() / "libexec" / "cuesmith" / SyncProgramName;
+    return (folder / CUESMITH_SYNC_PROGRAM_FOLDER / SyncProgramName).lexically_normal();
 }
 
 }  // namespace

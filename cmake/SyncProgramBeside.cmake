@@ -1,6 +1,7 @@
-# The window finds the sync program beside itself, as cuesmith-shift does (and in libexec/cuesmith
-# once installed). In the build the program is beside cuesmith-shift; a target that runs the
-# window's sync (the window, its tests, its benchmark) gets a link to it beside itself.
+# The window finds the sync program beside itself, as cuesmith-shift does (and in its install
+# folder, CUESMITH_SYNC_PROGRAM_DIR, once installed). In the build the program is beside
+# cuesmith-shift; a target that runs the window's sync (the window, its tests, its benchmark) gets a
+# link to it beside itself.
 function(cuesmith_sync_program_beside target)
   if(NOT CUESMITH_SYNC)
     return()

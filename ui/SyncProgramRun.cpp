@@ -1,5 +1,6 @@
 #include "ui/SyncProgramRun.h"
 
+#include "generated/InstallLayout.h"
 #include "platform/FolderEntries.h"
 #include "platform/PathJoin.h"
 
@@ -23,7 +24,7 @@ QString SyncProgramPath()
     const QDir folder(QCoreApplication::applicationDirPath());
     const QString beside = folder.filePath(SyncProgramName);
     if (QFileInfo(beside).isFile()) return beside;
-    return QDir::cleanPath(folder.filePath(QStringLiteral("../libexec/cuesmith/") + SyncProgramName));
+    return QDir::cleanPath(folder.filePath(QStringLiteral(CUESMITH_SYNC_PROGRAM_FOLDER "/") + SyncProgramName));
 }
 
 // The answer of a child that ended without one.

@@ -18,7 +18,8 @@ using SyncAnswer = std::variant<SyncProgramFinding, SyncFailure>;
 // neither loads the sync libraries at its start nor falls with a film that brings the reading
 // down; it writes no file. Meanwhile a dialog over owner shows how much of the film is read, names
 // it and offers Cancel, and the window goes on repainting. The program is found beside the running
-// one (the build) or in the package's libexec/cuesmith folder, never from anything the user gives.
+// one (the build) or in the package's folder for it (InstallLayout.h), never from anything the user
+// gives.
 // The answer: the finding, or why there is none (a child that cannot start, or stops without an
 // answer, is a failure of the program or of the film); nothing when the user cancelled, the child
 // then killed at once.

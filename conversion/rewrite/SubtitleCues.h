@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/rewrite/Cue.h"
 #include "runtime/Exceptions.h"
 
 #include <cstddef>
@@ -11,12 +12,6 @@ namespace cuesmith {
 // A text of more cues than are read: "has more than 4194304 subtitle lines".
 struct ETooManyCues : Exception {
     ETooManyCues();
-};
-
-// When a subtitle line is shown: its first frame and its last.
-struct Cue {
-    std::int32_t Start = 0;
-    std::int32_t End = 0;
 };
 
 // Collects the cues of a text as a rewrite follows its lines (TagRewriter's Lines): a line that

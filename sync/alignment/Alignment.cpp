@@ -43,7 +43,7 @@ std::size_t Choose(const std::vector<RatioMatch>& matches)
 
 }  // namespace
 
-Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const FrameSpan> cues,
+Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
                     Fraction frameRate, std::span<const Fraction> ratios)
 {
     if (ratios.empty()) throw ESyncError("no candidate ratio to align with");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/rewrite/Cue.h"
 #include "sync/ActivitySeries.h"
 #include "sync/Fraction.h"
 #include "sync/Spans.h"
@@ -59,7 +60,7 @@ enum class ReferenceActivity { Speech, Cues };
 // of the best, the first is chosen; then a ratio other than 1 gives way to ratio 1, when that is a
 // candidate, unless it beats it by more than StretchSignificance of ratio 1's Spreads. Throws
 // ESyncError for no candidate ratio, and what CueSeries throws. One alignment at a time: FFTW's planner must not run on two threads at once.
-Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const FrameSpan> cues,
+Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
                     Fraction frameRate, std::span<const Fraction> ratios);
 
 }  // namespace cuesmith

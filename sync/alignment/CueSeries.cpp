@@ -34,7 +34,7 @@ void TurnOn(ActivitySeries& series, std::int64_t first, std::int64_t last)
 
 }  // namespace
 
-ActivitySeries CueSeries(std::span<const FrameSpan> cues, Fraction frameRate, Fraction ratio)
+ActivitySeries CueSeries(std::span<const Cue> cues, Fraction frameRate, Fraction ratio)
 {
     const Fraction rate = Reduced(frameRate, "the frame rate");
     const Fraction by = Reduced(ratio, "the ratio");
@@ -49,7 +49,7 @@ ActivitySeries CueSeries(std::span<const FrameSpan> cues, Fraction frameRate, Fr
     };
 
     ActivitySeries series;
-    for (const FrameSpan& cue : cues) TurnOn(series, step(cue.Start), step(cue.End));
+    for (const Cue& cue : cues) TurnOn(series, step(cue.Start), step(cue.End));
     return series;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/rewrite/Cue.h"
 #include "sync/ActivitySeries.h"
 #include "sync/Fraction.h"
 #include "sync/Spans.h"
@@ -15,7 +16,7 @@ inline constexpr int MaximumSeriesHours = 24;
 // frameRate: frame f is shown at ratio * f / frameRate seconds. Each end is rounded to the nearest
 // step; a cue before frame 0 is cut there. Throws ESyncError for a rate or ratio that is not above
 // zero or for cues that end past MaximumSeriesHours, EIntOverflow past 64 bits.
-ActivitySeries CueSeries(std::span<const FrameSpan> cues, Fraction frameRate, Fraction ratio);
+ActivitySeries CueSeries(std::span<const Cue> cues, Fraction frameRate, Fraction ratio);
 
 // The steps that some span covers, each end rounded to the nearest step; what precedes 0 is cut.
 // Throws ESyncError for spans that end past MaximumSeriesHours.

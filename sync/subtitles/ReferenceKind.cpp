@@ -1,5 +1,6 @@
 #include "sync/subtitles/ReferenceKind.h"
 
+#include "conversion/rewrite/TextMarks.h"
 #include "conversion/rewrite/Utf16Text.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ ReferenceKind KindOf(std::string_view start, bool namedSrt)
         narrowed.resize(Utf16Text(*order).Narrow(narrowed.data(), narrowed.size()));
         text = narrowed;
     }
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && text[first] == '{') return ReferenceKind::MicroDvd;
     const bool noZero = text.find('\0') == std::string_view::npos;

@@ -1,5 +1,6 @@
 #include "sync/subtitles/SubRipReader.h"
 
+#include "conversion/rewrite/TextMarks.h"
 #include "conversion/rewrite/Utf16Text.h"
 #include "sync/SyncErrors.h"
 
@@ -14,7 +15,6 @@ namespace cuesmith {
 namespace {
 
 constexpr std::string_view Arrow = "-->";
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Of a line, only this much is kept: a times line and a block's number are far shorter.
 constexpr std::size_t KeptLineBytes = 256;
 
@@ -150,14 +150,14 @@ std::vector<TimeSpan> ReadSubRipTimes(const ByteSource& read)
     const auto decide = [&] {
         std::size_t mark = 0;
         if (const auto order = Utf16Text::OrderOfMark(std::string_view(head).substr(0, 2))) utf16.emplace(*order), mark = 2;
-        else if (head.starts_with(ByteOrderMark)) mark = ByteOrderMark.size();
+        else if (head.starts_with(Utf8ByteOrderMark)) mark = Utf8ByteOrderMark.size();
         text(head.data() + mark, head.size() - mark);
     };
     for (std::size_t size; (size = read(block.data(), block.size())) > 0;) {
-        if (seen < ByteOrderMark.size()) {
-            const std::size_t taken = std::min(size, ByteOrderMark.size() - head.size());
+        if (seen < Utf8ByteOrderMark.size()) {
+            const std::size_t taken = std::min(size, Utf8ByteOrderMark.size() - head.size());
             head.append(block.data(), taken);
-            if (head.size() == ByteOrderMark.size()) decide();
+            if (head.size() == Utf8ByteOrderMark.size()) decide();
             text(block.data() + taken, size - taken);
         } else {
             text(block.data(), size);
@@ -166,7 +166,7 @@ std::vector<TimeSpan> ReadSubRipTimes(const ByteSource& read)
         if (blocks.Empty() && seen > FirstBlockWithin)
             throw ESubRipError("has no SubRip subtitle block in its first " + std::to_string(FirstBlockWithin >> 10) + " KiB");
     }
-    if (seen < ByteOrderMark.size()) decide();
+    if (seen < Utf8ByteOrderMark.size()) decide();
     blocks.Line(line);
     if (blocks.Empty()) throw ESubRipError("has no SubRip subtitle block");
     return std::move(blocks).Cues();

@@ -1,34 +1,15 @@
 #include "sync/subtitles/SubtitleAlignment.h"
 
-#include "runtime/Exceptions.h"
 #include "sync/alignment/Alignment.h"
 #include "sync/alignment/AlignmentGuard.h"
 #include "sync/plan/CandidateRatios.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/subtitles/RateFraction.h"
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace cuesmith {
-
-namespace {
-
-std::vector<FrameSpan> SpansOf(const std::vector<Cue>& cues)
-{
-    std::vector<FrameSpan> spans;
-    spans.reserve(cues.size());
-    for (const Cue& cue : cues) spans.push_back({cue.Start, cue.End});
-    return spans;
-}
-
-Fraction FractionOf(const FrameRate& rate)
-{
-    if (rate.Numerator > INT64_MAX || rate.Denominator > INT64_MAX) throw EIntOverflow();
-    return {static_cast<std::int64_t>(rate.Numerator), static_cast<std::int64_t>(rate.Denominator)};
-}
-
-}  // namespace
 
 SubtitleAlignment::SubtitleAlignment(std::string path, std::optional<FrameRate> fps, std::optional<int> audioTrack,
                                      FrameConverter& converter, ProgressSink progress)
@@ -65,7 +46,7 @@ SubtitleMatch SubtitleAlignment::AlignWith(const SyncReference& reference, const
     const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
     const FilmClock clock = ClockFor(reference.Clock, path_, fps_, header);
     const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
-    const Alignment alignment = AlignCues(reference.Activity, reference.Kind, SpansOf(list.Cues), FractionOf(clock.Rate), ratios);
+    const Alignment alignment = AlignCues(reference.Activity, reference.Kind, list.Cues, FractionOf(clock.Rate), ratios);
     const RatioMatch& match = alignment.Best();
     return {{match.Ratio, match.OffsetSteps, match.Score, match.NextBestScore, match.Confidence, clock, header},
             IsConfident(alignment),

@@ -3,9 +3,9 @@
 #include "conversion/numbers/DecimalText.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/film/FilmSpeech.h"
-#include "sync/Spans.h"
 #include "sync/subtitles/FilmHeaderRate.h"
 #include "sync/subtitles/ReferenceInput.h"
+#include "sync/subtitles/RateFraction.h"
 #include "sync/subtitles/ReferenceKind.h"
 #include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
@@ -35,12 +35,9 @@ SyncReference MicroDvdReference(ReferenceInput& input, const std::string& path, 
     }
     ReferenceClock clock{list.Header ? std::optional(list.Header->Rate) : fps, false};
     clock.CountsFrames = !clock.Rate;
-    const FrameRate rate = clock.Rate.value_or(FramesOnlyRate);
-    const double frameSeconds = static_cast<double>(rate.Denominator) / static_cast<double>(rate.Numerator);
-    std::vector<TimeSpan> spans;
-    spans.reserve(list.Cues.size());
-    for (const Cue& cue : list.Cues) spans.push_back({cue.Start * frameSeconds, cue.End * frameSeconds});
-    return {TimeSeries(spans), ReferenceActivity::Cues, clock, {}, {}, std::nullopt};
+    // On the grid as an input's cues are, exactly: a cue that ends on half a step ends on the same one.
+    const Fraction rate = FractionOf(clock.Rate.value_or(FramesOnlyRate));
+    return {CueSeries(list.Cues, rate, {1, 1}), ReferenceActivity::Cues, clock, {}, {}, std::nullopt};
 }
 
 SyncReference FilmReference(ReferenceInput& input, const std::string& path, const ProgressSink& progress,

@@ -14,11 +14,11 @@
 
 namespace cuesmith {
 
-// What a --sync-to reference says is heard when, on the alignment's grid, and what it says of its
-// frames: a film's video rate, a MicroDVD reference's header rate or fps, or, for a MicroDVD
-// reference with neither, its frames put on the grid at FramesOnlyRate; and what the user should
-// know of how it was read, each a text that follows the reference's name ("its frames come at a
-// variable rate; ...").
+// What a --sync-to reference says is heard when, on the alignment's grid (a MicroDVD file's cues
+// put there as CueSeries puts an input's), and what it says of its frames: a film's video rate, a
+// MicroDVD reference's header rate or fps, or, for a MicroDVD reference with neither, its frames
+// put on the grid at FramesOnlyRate; and what the user should know of how it was read, each a text
+// that follows the reference's name ("its frames come at a variable rate; ...").
 struct SyncReference {
     ActivitySeries Activity;
     // Speech heard in a film, or the cues of subtitles in sync.
@@ -38,8 +38,9 @@ struct SyncReference {
 // Throws ESyncError for a reference that is none ("is a folder", "is empty", "is neither a film
 // nor a subtitle file (SubRip or MicroDVD)", "has no subtitle line to align with", "has more than
 // 1048576 subtitle lines") or for an audioTrack of a subtitle file, ESubRipError
-// (ReadSubRipTimes), EFilmError (FilmSound's, and FilmHeaderRate's), and the conversion's and the
-// temporary file's failures; every text follows the reference's name.
+// (ReadSubRipTimes), EFilmError (FilmSound's, and FilmHeaderRate's), what CueSeries throws for a
+// MicroDVD file's cues at its rate (a cue past 24 hours, EIntOverflow), and the conversion's and
+// the temporary file's failures; every text follows the reference's name.
 SyncReference ReadSyncReference(const std::string& path, const std::optional<FrameRate>& fps, FrameConverter& converter,
                                 const ProgressSink& progress, std::optional<int> audioTrack = {});
 

@@ -16,7 +16,9 @@ namespace {
 fs::path MakeMedia()
 {
     const fs::path script = CUESMITH_SYNC_MEDIA_SCRIPT;
-    return MadeOnce("cuesmith-sync-media", std::hash<std::string>{}(TextOf(script)),
+    // The media change with the script and with the film maker it sources.
+    const std::string makers = TextOf(script) + TextOf(script.parent_path() / "speech_film.sh");
+    return MadeOnce("cuesmith-sync-media", std::hash<std::string>{}(makers),
                     [&](const fs::path& folder) { return "bash '" + script.string() + "' '" + folder.string() + "'"; });
 }
 
@@ -63,10 +65,10 @@ double SoundSeconds()
     return std::stod(TextOf(SyncMedia("duration.txt")));
 }
 
-std::vector<FrameSpan> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds)
+std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds)
 {
-    const auto frame = [&](double seconds) { return std::llround((seconds + shiftSeconds) * subtitleRate.Value()); };
-    std::vector<FrameSpan> cues;
+    const auto frame = [&](double seconds) { return static_cast<std::int32_t>(std::lround((seconds + shiftSeconds) * subtitleRate.Value())); };
+    std::vector<Cue> cues;
     for (const TimeSpan& span : spans) cues.push_back({frame(span.Start), frame(span.End)});
     return cues;
 }

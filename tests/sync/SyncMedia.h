@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/rewrite/Cue.h"
 #include "sync/Fraction.h"
 #include "sync/Spans.h"
 
@@ -24,6 +25,6 @@ const std::vector<TimeSpan>& SubtitleSpans();
 double SoundSeconds();
 
 // Cues for spans timed at subtitleRate and shown shiftSeconds late: frame round((t + shift) * rate).
-std::vector<FrameSpan> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds);
+std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds);
 
 }  // namespace cuesmith

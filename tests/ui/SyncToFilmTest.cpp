@@ -25,7 +25,7 @@ namespace {
 QByteArray SubtitlesAt(Fraction rate, const QByteArray& header, double shiftSeconds)
 {
     QByteArray text = "{1}{1}" + header + "\r\n";
-    for (const FrameSpan& cue : CuesAt(SpokenSpans(), rate, shiftSeconds)) {
+    for (const Cue& cue : CuesAt(SpokenSpans(), rate, shiftSeconds)) {
         text += "{" + QByteArray::number(cue.Start) + "}{" + QByteArray::number(cue.End) + "}{y:i}Words\r\n";
     }
     return text;

@@ -22,11 +22,11 @@ constexpr double TwentyTwoMinutes = 22 * 60;
 const std::vector<Fraction> UsualRatios = {{1, 1},    {25025, 24000}, {24000, 25025}, {1001, 1000}, {1000, 1001}, {5, 4},
                                            {4, 5},    {25, 24},       {24, 25},       {25025, 30000}, {30000, 25025}};
 
-std::vector<FrameSpan> Cues(const std::vector<TimeSpan>& lines, double subtitleRate, double shiftSeconds)
+std::vector<Cue> Cues(const std::vector<TimeSpan>& lines, double subtitleRate, double shiftSeconds)
 {
-    std::vector<FrameSpan> cues;
-    for (const TimeSpan& line : lines)
-        cues.push_back({std::llround((line.Start + shiftSeconds) * subtitleRate), std::llround((line.End + shiftSeconds) * subtitleRate)});
+    std::vector<Cue> cues;
+    const auto frame = [&](double seconds) { return static_cast<std::int32_t>(std::lround((seconds + shiftSeconds) * subtitleRate)); };
+    for (const TimeSpan& line : lines) cues.push_back({frame(line.Start), frame(line.End)});
     return cues;
 }
 

@@ -1,6 +1,7 @@
 // Cues and time spans turned into on/off steps of 10 ms.
 #include "sync/alignment/CueSeries.h"
 #include "sync/SyncErrors.h"
+#include "tests/sync/SeriesRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,9 @@
 namespace cuesmith {
 namespace {
 
-// The on steps of a series as [first, last) runs.
-std::vector<std::pair<std::size_t, std::size_t>> Runs(const ActivitySeries& series)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t step = 0; step < series.Size(); ++step) {
-        if (!series.IsOn(step)) continue;
-        if (!runs.empty() && runs.back().second == step)
-            ++runs.back().second;
-        else
-            runs.push_back({step, step + 1});
-    }
-    return runs;
-}
-
 struct CueCase {
     const char* What;
-    FrameSpan Cue;
+    Cue Shown;
     Fraction FrameRate;
     Fraction Ratio;
     std::size_t First, Last;
@@ -40,9 +27,8 @@ class CueSeriesOf : public testing::TestWithParam<CueCase> {};
 TEST_P(CueSeriesOf, CoversTheStepsTheCueIsShownIn)
 {
     const CueCase& c = GetParam();
-    const std::vector<FrameSpan> cues = {c.Cue};
-    using Run = std::pair<std::size_t, std::size_t>;
-    EXPECT_EQ(Runs(CueSeries(cues, c.FrameRate, c.Ratio)), (std::vector<Run>{{c.First, c.Last}}));
+    const std::vector<Cue> cues = {c.Shown};
+    EXPECT_EQ(RunsOf(CueSeries(cues, c.FrameRate, c.Ratio)), (SeriesRuns{{c.First, c.Last}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,28 +46,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CueSeries, JoinsOverlappingCuesAndSkipsEmptyOnes)
 {
-    const std::vector<FrameSpan> cues = {{25, 75}, {50, 100}, {200, 200}, {300, 250}, {500, 525}};
-    using Run = std::pair<std::size_t, std::size_t>;
-    EXPECT_EQ(Runs(CueSeries(cues, {25, 1}, {1, 1})), (std::vector<Run>{{100, 400}, {2000, 2100}}));
+    const std::vector<Cue> cues = {{25, 75}, {50, 100}, {200, 200}, {300, 250}, {500, 525}};
+    EXPECT_EQ(RunsOf(CueSeries(cues, {25, 1}, {1, 1})), (SeriesRuns{{100, 400}, {2000, 2100}}));
 }
 
 TEST(CueSeries, RefusesWhatCannotBeMapped)
 {
-    const std::vector<FrameSpan> cues = {{0, 25}};
+    const std::vector<Cue> cues = {{0, 25}};
     EXPECT_THROW(CueSeries(cues, {0, 1}, {1, 1}), ESyncError);
     EXPECT_THROW(CueSeries(cues, {25, 1}, {-1, 1}), ESyncError);
     EXPECT_THROW(CueSeries(cues, {25, 0}, {1, 1}), ESyncError);
-    const std::vector<FrameSpan> pastADay = {{0, 25LL * 3600 * MaximumSeriesHours + 25}};
+    const std::vector<Cue> pastADay = {{0, 25 * 3600 * MaximumSeriesHours + 25}};
     EXPECT_THROW(CueSeries(pastADay, {25, 1}, {1, 1}), ESyncError);
-    const std::vector<FrameSpan> huge = {{0, std::numeric_limits<std::int64_t>::max() / 2}};
-    EXPECT_THROW(CueSeries(huge, {25, 1}, {1, 1}), EIntOverflow);
+    // A frame at 1/10^16 frames a second is 10^18 steps: frame 25 is past 64 bits.
+    EXPECT_THROW(CueSeries(cues, {1, 10'000'000'000'000'000}, {1, 1}), EIntOverflow);
 }
 
 TEST(TimeSeries, CoversTheStepsOfEachSpanRoundedToTheNearest)
 {
     const std::vector<TimeSpan> spans = {{1.004, 2.006}, {-3, 0.5}, {4, 3}};
-    using Run = std::pair<std::size_t, std::size_t>;
-    EXPECT_EQ(Runs(TimeSeries(spans)), (std::vector<Run>{{0, 50}, {100, 201}}));
+    EXPECT_EQ(RunsOf(TimeSeries(spans)), (SeriesRuns{{0, 50}, {100, 201}}));
     const std::vector<TimeSpan> pastADay = {{0, 3600.0 * MaximumSeriesHours + 1}};
     EXPECT_THROW(TimeSeries(pastADay), ESyncError);
     const std::vector<TimeSpan> undefined = {{0, std::numeric_limits<double>::quiet_NaN()}};
