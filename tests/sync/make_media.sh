@@ -70,11 +70,14 @@ sox -m -v 1 noise.wav -v 1 chord.wav bed.wav
 sox -m -v 1 speech-dry.wav -v 1 bed.wav -b 16 speech.wav
 echo "$seconds" >duration.txt
 
-# Each film: its picture at a rate, then its sound as 48 kHz stereo, as films carry it.
+# Each film: its picture at a rate, then its sound as 48 kHz stereo, as films carry it. AVI keeps no
+# encoder delay, and players (FFmpeg as well) play MP3's as sound: 1105 samples, LAME's 576 and the
+# decoder's 529. The sound is advanced by them, so that it is heard where speech.txt says.
 film() {
-  local name=$1 rate=$2 video=$3 sound=$4 source=$5
+  local name=$1 rate=$2 video=$3 sound=$4 source=$5 advance=()
+  [[ $name = *.avi && $sound = libmp3lame ]] && advance=(-af "aresample=48000,atrim=start_sample=1105,asetpts=PTS-STARTPTS")
   ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=$rate" -i "$source" -shortest \
-    -c:v $video -g 250 -c:a $sound -ar 48000 -ac 2 -b:a 96k "$name"
+    -c:v $video -g 250 "${advance[@]}" -c:a $sound -ar 48000 -ac 2 -b:a 96k "$name"
 }
 film film-25.mkv 25 libx264 aac speech.wav
 film film-ntsc.mp4 24000/1001 libx264 ac3 speech.wav
@@ -101,7 +104,9 @@ film film-2997.mkv 30000/1001 libx264 aac speech.wav
 rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
 # Containers as films come in, each remuxed from the films above (ffmpeg -c copy): an MPEG-TS
 # recording (90 kHz clock), an MP4 whose video time scale is 90 kHz (its average rate is then
-# 49005000/2043917), an MKV whose sound starts 2 s after its picture, and one with two sound tracks:
+# 49005000/2043917), the MP4's AC-3 in MPEG-TS and in MKV (whose timestamps, not an edit list, say
+# that its 256 samples of priming come before the picture), an MKV whose sound starts 2 s after its
+# picture, and one with two sound tracks:
 # a default commentary without speech (eng) and the speech (pol). Then files that no film is: WAV
 # sound declaring 957123457 samples a second in 110 bytes, an MKV declaring a length of 111:06:40,
 # and AC-3 whose first packet holds 100 bytes of damage after its frame. Last, a film whose frames
@@ -109,6 +114,8 @@ rm -f gap*.wav raw*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav be
 remux() { ffmpeg -nostdin -loglevel error "$@"; }
 remux -i film-25.mkv -c copy -f mpegts film-25.ts
 remux -i film-ntsc.mp4 -c copy -video_track_timescale 90000 film-ntsc-90k.mp4
+remux -i film-ntsc.mp4 -c copy -f mpegts film-ntsc.ts
+remux -i film-ntsc.mp4 -c copy film-ntsc.mkv
 remux -i film-25.mkv -itsoffset 2 -i film-25.mkv -map 0:v -map 1:a -c copy film-25-late-sound.mkv
 remux -i film-25.mkv -i no-speech.mkv -map 0:v -map 1:a -map 0:a -c copy \
   -metadata:s:a:0 language=eng -metadata:s:a:0 title=Commentary -metadata:s:a:1 language=pol \
