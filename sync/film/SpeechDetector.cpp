@@ -27,13 +27,6 @@ constexpr std::size_t PauseInSpeechSteps = 60;
 // espeak sentences are found 40-60 ms late; on the realistic test films 40 ms put 80 of 89 good
 // inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes).
 constexpr std::size_t DecisionLagSteps = 4;
-// Yet WebRTC lets go of speech before it ends: with the lag above, it ends the tests' espeak
-// sentences 44-54 ms early (the median of each stereo film; 5.1's centre 144 ms) and the realistic
-// films' lines 33-143 ms early (the median of the films 70 ms), where it starts them -4 to -1 ms
-// and -9 to +85 ms from where they are heard. Each run of speech is held on this much longer, so
-// that its end lies where the speech's does: the early edge of the peak's top, which the speech's
-// ends make, then lies where the cues' ends put it rather than 5 steps early.
-constexpr std::size_t SpeechEndSteps = 5;
 // Silence at each end of a long silent run goes through the detector, so that its decisions (and
 // their lag) settle as over any silence: its speech hangover lasts less than this.
 constexpr std::int64_t SettlingSamples = SpeechSampleRate / 2;
@@ -118,7 +111,7 @@ void SpeechDetector::Append(bool speech)
 {
     if (!speech) {
         ++pauseSteps_;
-        series_.Append(heardSpeech_ && pauseSteps_ <= SpeechEndSteps);
+        series_.Append(false);
         return;
     }
     if (heardSpeech_ && pauseSteps_ > 0 && pauseSteps_ <= PauseInSpeechSteps)

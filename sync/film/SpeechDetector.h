@@ -15,9 +15,8 @@ class AudioProcessing;
 namespace cuesmith {
 
 // WebRTC's voice activity detector over 16 kHz mono sound, heard through SpeechBandFilter: one
-// speech or no-speech value for every 10 ms, for as long as the sound lasts, each on the step it is
-// about: speech from where it is heard to where it ends. Pauses within speech up to
-// PauseInSpeechSteps long count as speech: a subtitle is shown through its speaker's pauses.
+// speech or no-speech value for every 10 ms, for as long as the sound lasts. Pauses within speech up
+// to PauseInSpeechSteps long count as speech: a subtitle is shown through its speaker's pauses.
 class SpeechDetector {
 public:
     SpeechDetector();
