@@ -7,7 +7,9 @@ namespace cuesmith {
 // good inputs), three quarters of the way from the top's first offset to its last put 82 inputs'
 // subtitles within a frame with the detector's lag at 20 ms, 80 at the 40 ms it has (0.03: 79; the
 // peak's own offset: 31; the top's centre: fewer still, 2-4 frames early; its last offset alone:
-// 3-4 frames late).
+// 3-4 frames late). Once the films' sound was placed at its timestamps: 79, the misses all on the
+// 29.97 film, 20-43 ms early; 39/50 of the way instead of 3/4 fails two espeak tests (subtitles, the
+// sentences' own spans, more than a frame late at 29.97).
 inline constexpr double PeakTopShare = 0.05;
 
 // Offsets nearer a ratio's best one than this lie on the slope of its peak (a cue still overlaps the

@@ -50,13 +50,16 @@ void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optiona
     delivered_ = true;
     if (frameSeconds) {
         const std::int64_t due = PositionOf(*frameSeconds);
-        // Sound that starts before the film's start is placed at its time too, so that the window
-        // leaves out exactly the sound before the start (FirstPlace): the resampler hands a frame's
-        // samples on late, and the first frame's alone fall short of it.
-        if (!position_ || (first && *position_ - due > TimelineSlackSamples)) position_ = due;
-        if (due - *position_ > TimelineSlackSamples) Silence(due - *position_);
+        // From the film's start, the first frame lands exactly at its time, however near the
+        // start: a codec's priming (AC-3's 256 samples, MP2's 481) shows as sound that starts a few
+        // milliseconds before the picture, and the window leaves out exactly the sound before the
+        // start. The resampler hands a frame's samples on late, and the first frame's alone fall
+        // short of it. A window from later on starts where the grid placed it (StartAt).
+        const std::int64_t slack = first && window_.From == 0 ? 0 : TimelineSlackSamples;
+        if (!position_ || (first && *position_ - due > slack)) position_ = due;
+        if (due - *position_ > slack) Silence(due - *position_);
         // Sound that overlaps what was handed on is not heard twice.
-        if (*position_ - due > TimelineSlackSamples) {
+        if (*position_ - due > slack) {
             const auto excess = std::min<std::int64_t>(*position_ - due, static_cast<std::int64_t>(samples.size()));
             samples = samples.subspan(static_cast<std::size_t>(excess));
         }
@@ -69,14 +72,6 @@ void SampleTimeline::Deliver(std::span<const std::int16_t> samples, std::optiona
 void SampleTimeline::StartAt(std::int64_t position)
 {
     if (!delivered_) position_ = position;
-}
-
-std::int64_t SampleTimeline::FirstPlace(double frameSeconds) const
-{
-    // Within the slack the sound starts at the film's start; beyond it, silence comes first or
-    // the sound before the start is left out.
-    const std::int64_t due = PositionOf(frameSeconds);
-    return std::abs(due) > TimelineSlackSamples ? due : 0;
 }
 
 void SampleTimeline::FillTo(std::int64_t position)

@@ -39,10 +39,9 @@ public:
     // Silence up to position, where the sound ends before the window does.
     void FillTo(std::int64_t position);
 
-    // The sample that seconds on the sound's clock fall on, within twice the longest film's length.
+    // The sample that seconds on the sound's clock fall on, within twice the longest film's length:
+    // also where a window from the film's start places a first frame at those seconds.
     std::int64_t PositionOf(double seconds) const;
-    // Where a window from the film's start places a first frame at frameSeconds.
-    std::int64_t FirstPlace(double frameSeconds) const;
     // Where the next sample lands; none before a window from later on has seen a timed frame.
     std::optional<std::int64_t> Position() const { return position_; }
 

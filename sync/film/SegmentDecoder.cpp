@@ -92,7 +92,7 @@ std::optional<SoundGrid> SegmentDecoder::ProbeGrid()
             grid->FrameSamples = sound.codecpar->frame_size;
             grid->Rate = frame->sample_rate;
             const SoundSink none;
-            grid->FirstPosition = SampleTimeline(none, originSeconds_).FirstPlace(grid->FirstFrameSeconds);
+            grid->FirstPosition = SampleTimeline(none, originSeconds_).PositionOf(grid->FirstFrameSeconds);
             av_frame_unref(frame.get());
         }
     }

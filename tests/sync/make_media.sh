@@ -67,7 +67,9 @@ mux_film film-2997.mkv 30000/1001 speech.wav libx264 aac 96k
 rm -f gap*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav speech.wav
 # Containers as films come in, each remuxed from the films above (ffmpeg -c copy): an MPEG-TS
 # recording (90 kHz clock), an MP4 whose video time scale is 90 kHz (its average rate is then
-# 49005000/2043917), an MKV whose sound starts 2 s after its picture, and one with two sound tracks:
+# 49005000/2043917), the MP4's AC-3 in MPEG-TS and in MKV (whose timestamps, not an edit list, say
+# that its 256 samples of priming come before the picture), an MKV whose sound starts 2 s after its
+# picture, and one with two sound tracks:
 # a default commentary without speech (eng) and the speech (pol). Then files that no film is: WAV
 # sound declaring 957123457 samples a second in 110 bytes, an MKV declaring a length of 111:06:40,
 # and AC-3 whose first packet holds 100 bytes of damage after its frame. Last, a film whose frames
@@ -75,6 +77,8 @@ rm -f gap*.wav clip*.wav tail.wav speech-dry.wav noise.wav chord.wav bed.wav spe
 remux() { ffmpeg -nostdin -loglevel error "$@"; }
 remux -i film-25.mkv -c copy -f mpegts film-25.ts
 remux -i film-ntsc.mp4 -c copy -video_track_timescale 90000 film-ntsc-90k.mp4
+remux -i film-ntsc.mp4 -c copy -f mpegts film-ntsc.ts
+remux -i film-ntsc.mp4 -c copy film-ntsc.mkv
 remux -i film-25.mkv -itsoffset 2 -i film-25.mkv -map 0:v -map 1:a -c copy film-25-late-sound.mkv
 remux -i film-25.mkv -i no-speech.mkv -map 0:v -map 1:a -map 0:a -c copy \
   -metadata:s:a:0 language=eng -metadata:s:a:0 title=Commentary -metadata:s:a:1 language=pol \

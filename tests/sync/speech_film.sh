@@ -67,10 +67,13 @@ make_bed() {
 
 # mux_film FILM RATE SOUND VIDEO_CODEC SOUND_CODEC SOUND_BITRATE [VIDEO_OPTION...]: a grey picture
 # of 64x36 at RATE frames a second (a number or a fraction) with the file SOUND as 48 kHz stereo,
-# as films carry it, as long as the shorter of them.
+# as films carry it, as long as the shorter of them. AVI keeps no encoder delay, and players (FFmpeg
+# as well) play MP3's as sound: 1105 samples, LAME's 576 and the decoder's 529. The sound is advanced
+# by them, so that it is heard where its speech times say.
 mux_film() {
-  local film=$1 rate=$2 sound=$3 video=$4 audio=$5 bitrate=$6
+  local film=$1 rate=$2 sound=$3 video=$4 audio=$5 bitrate=$6 advance=()
   shift 6
+  [[ $film = *.avi && $audio = libmp3lame ]] && advance=(-af "aresample=48000,atrim=start_sample=1105,asetpts=PTS-STARTPTS")
   ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=$rate" -i "$sound" -shortest \
-    -c:v "$video" "$@" -g 250 -c:a "$audio" -ar 48000 -ac 2 -b:a "$bitrate" "$film"
+    -c:v "$video" "$@" -g 250 "${advance[@]}" -c:a "$audio" -ar 48000 -ac 2 -b:a "$bitrate" "$film"
 }

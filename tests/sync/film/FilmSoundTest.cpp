@@ -67,11 +67,17 @@ TEST(FilmSoundRate, OfFramesAtAVariableRateIsTheirAverage)
     EXPECT_FALSE(FilmSound(SyncMedia("film-ntsc-90k.mp4")).HasVariableFrameRate());
 }
 
-// The seconds of sound before the first 10 ms in which it is not silent.
-double SilentStart(FilmSound& sound)
+std::vector<std::int16_t> DecodedSamples(FilmSound& sound)
 {
     std::vector<std::int16_t> samples;
     sound.Decode([&](std::span<const std::int16_t> chunk) { samples.insert(samples.end(), chunk.begin(), chunk.end()); }, {});
+    return samples;
+}
+
+// The seconds of sound before the first 10 ms in which it is not silent.
+double SilentStart(FilmSound& sound)
+{
+    const std::vector<std::int16_t> samples = DecodedSamples(sound);
     const auto loud = std::find_if(samples.begin(), samples.end(), [](std::int16_t sample) { return std::abs(sample) > 100; });
     return static_cast<double>(loud - samples.begin()) / SpeechSampleRate;
 }
@@ -82,6 +88,38 @@ TEST(FilmSoundOrigin, IsThePicturesStart)
     FilmSound late(SyncMedia("film-25-late-sound.mkv"));
     FilmSound original(SyncMedia("film-25.mkv"));
     EXPECT_NEAR(SilentStart(late) - SilentStart(original), 2.0, 0.03);
+}
+
+// How many samples later than in reference the sound of other is heard, the lag up to 20 ms either
+// way that best matches its first ten seconds.
+std::int64_t LagOf(const std::vector<std::int16_t>& other, const std::vector<std::int16_t>& reference)
+{
+    constexpr std::int64_t Reach = SpeechSampleRate / 50;
+    const auto length = std::min<std::int64_t>(10 * SpeechSampleRate, static_cast<std::int64_t>(reference.size()));
+    std::int64_t best = 0;
+    double bestSum = -1;
+    for (std::int64_t lag = -Reach; lag <= Reach; ++lag) {
+        double sum = 0;
+        for (std::int64_t i = Reach; i < length; ++i) {
+            const auto j = static_cast<std::size_t>(i + lag);
+            if (j < other.size()) sum += static_cast<double>(reference[static_cast<std::size_t>(i)]) * other[j];
+        }
+        if (sum > bestSum) bestSum = sum, best = lag;
+    }
+    return best;
+}
+
+TEST(FilmSoundOrigin, LeavesOutTheCodecsPrimingWhereTheTimestampsPutItBeforeThePicture)
+{
+    // The MP4's edit list skips AC-3's 256 samples of priming; remuxed into MPEG-TS or MKV, the same
+    // packets start 5.3 ms before the picture instead, which must not delay the sound.
+    FilmSound original(SyncMedia("film-ntsc.mp4"));
+    const std::vector<std::int16_t> reference = DecodedSamples(original);
+    for (const char* remuxed : {"film-ntsc.ts", "film-ntsc.mkv"}) {
+        FilmSound sound(SyncMedia(remuxed));
+        // Within Matroska's milliseconds.
+        EXPECT_NEAR(static_cast<double>(LagOf(DecodedSamples(sound), reference)), 0, SpeechSampleRate / 1000 / 2) << remuxed;
+    }
 }
 
 TEST(FilmSoundTracks, AreListedInTheFilmsOrderAndPicked)

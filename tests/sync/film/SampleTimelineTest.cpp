@@ -41,7 +41,7 @@ TEST(SampleTimeline, PlacesTheSoundWhereTheGridDoesForAnyOrigin)
     // it left out over more than the first frame), and before it (silence first).
     for (const double origin : {0.0, 0.01, 0.021, 0.1, -0.1}) {
         const std::vector<int> heard = OnePass(origin);
-        const SoundGrid grid{0, FrameSamples, FrameSamples, Rate, SampleTimeline({}, origin).FirstPlace(0)};
+        const SoundGrid grid{0, FrameSamples, FrameSamples, Rate, SampleTimeline({}, origin).PositionOf(0)};
         // Frames that the grid places on a speech sample without skipping.
         for (int frame = 6; frame < Frames - 1; frame += 3) {
             const auto place = PlaceOnGrid(grid, static_cast<double>(frame) * FrameSamples / Rate, Rate);

@@ -76,12 +76,15 @@ films=(
 )
 make_film() {
   local name=$1 extension=$2 seconds=$3 seed=$4 channels=$5 speech=$6 rate=$7 video=$8 sound=$9
-  local layout=stereo bitrate=128k
+  local layout=stereo bitrate=128k advance=()
   [[ $channels = 6 ]] && layout=5.1 bitrate=384k
+  # AVI keeps no encoder delay, and players (FFmpeg as well) play MP3's as sound: 1105 samples, LAME's
+  # 576 and the decoder's 529. The sound is advanced by them, so that it is heard at the truth's times.
+  [[ $extension = avi && $sound = libmp3lame ]] && advance=(-af "aresample=48000,atrim=start_sample=1105,asetpts=PTS-STARTPTS")
   "$mixer" sources "$seed" "$seconds" "$channels" "$speech" "$name" |
     ffmpeg -nostdin -loglevel error -f lavfi -i "color=c=gray:s=64x36:r=$rate" \
       -f s16le -ar $rate_mix -channel_layout $layout -ac "$channels" -i - -t "$seconds" -map 0:v -map 1:a \
-      -c:v "$video" -threads 1 -g 250 -c:a "$sound" -ar 48000 -b:a $bitrate "$name.$extension"
+      -c:v "$video" -threads 1 -g 250 "${advance[@]}" -c:a "$sound" -ar 48000 -b:a $bitrate "$name.$extension"
   printf '%s.%s %s %s %s %s %s %s\n' "$name" "$extension" "$rate" "$seconds" "$layout" "$video" "$sound" "$speech" >"$name.film"
 }
 export -f make_film
