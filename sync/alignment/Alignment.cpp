@@ -3,6 +3,7 @@
 #include "sync/alignment/AlignmentThresholds.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/alignment/OverlapCorrelator.h"
+#include "sync/alignment/ReferenceCounts.h"
 #include "sync/alignment/SpanScores.h"
 #include "sync/SyncErrors.h"
 
@@ -20,7 +21,7 @@ Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
     return Fraction{3 * scores.TopLastLag + scores.TopFirstLag, 4}.Reduced();
 }
 
-RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries& reference, ReferenceActivity kind,
+RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,
                       const ActivitySeries& cues, Fraction ratio)
 {
     const SpanScores scores = ScoreLags(correlator, reference, cues);
@@ -55,10 +56,11 @@ Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std
     Alignment alignment;
     // Sized for the series, and freed before the caller goes on.
     OverlapCorrelator correlator(reference, longest);
+    const ReferenceCounts counts(reference);
     for (const Fraction& ratio : ratios) {
         const ActivitySeries series = CueSeries(cues, frameRate, ratio);
         correlator.Correlate(series);
-        alignment.Matches.push_back(BestOffset(correlator, reference, kind, series, ratio));
+        alignment.Matches.push_back(BestOffset(correlator, counts, kind, series, ratio));
     }
     alignment.Chosen = Choose(alignment.Matches);
     return alignment;

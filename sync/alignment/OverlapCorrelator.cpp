@@ -14,6 +14,11 @@ namespace {
 
 // The least length from lengthNeeded on whose only prime factors are 2, 3, 5 and 7, on which FFTW
 // is fast.
+std::size_t Blocks(std::size_t steps)
+{
+    return (steps + CoarseSteps - 1) / CoarseSteps;
+}
+
 std::size_t FastLength(std::size_t lengthNeeded)
 {
     for (std::size_t length = std::max<std::size_t>(lengthNeeded, 2);; ++length) {
@@ -43,7 +48,7 @@ FftwPlanHolder Plan(std::size_t length, double* buffer, fftw_r2r_kind kind)
 OverlapCorrelator::OverlapCorrelator(const ActivitySeries& reference, std::size_t longestOther)
     // Room for every lag without the ends wrapping onto each other.
     : longestOther_(longestOther),
-      length_(FastLength(reference.Size() + longestOther)),
+      length_(FastLength(Blocks(reference.Size()) + Blocks(longestOther))),
       referenceSpectrum_(RealBuffer(length_)),
       work_(RealBuffer(length_)),
       forward_(Plan(length_, work_.get(), FFTW_R2HC)),
@@ -72,7 +77,7 @@ void OverlapCorrelator::Correlate(const ActivitySeries& other)
     fftw_execute(inverse_.get());
 }
 
-std::int64_t OverlapCorrelator::Overlap(std::int64_t lag) const
+std::int64_t OverlapCorrelator::BlockOverlap(std::int64_t lag) const
 {
     const auto length = static_cast<std::int64_t>(length_);
     const auto index = static_cast<std::size_t>(lag < 0 ? lag + length : lag);
@@ -84,8 +89,8 @@ void OverlapCorrelator::Transform(const ActivitySeries& series)
 {
     double* real = work_.get();
     const auto steps = series.Steps();
-    std::transform(steps.begin(), steps.end(), real, [](std::uint8_t on) { return static_cast<double>(on); });
-    std::fill(real + steps.size(), real + length_, 0.0);
+    std::fill(real, real + length_, 0.0);
+    for (std::size_t step = 0; step < steps.size(); ++step) real[step / CoarseSteps] += steps[step];
     fftw_execute(forward_.get());
 }
 
