@@ -39,7 +39,8 @@ void CheckWebRtc(int result, const char* what)
 
 }  // namespace
 
-SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create()), lagStepsLeft_(DecisionLagSteps)
+SpeechDetector::SpeechDetector()
+    : processing_(webrtc::AudioProcessing::Create()), frame_(std::make_unique<webrtc::AudioFrame>()), lagStepsLeft_(DecisionLagSteps)
 {
     if (!processing_) throw ESyncError("speech detection: WebRTC's audio processing cannot be created");
     webrtc::VoiceDetection& detection = *processing_->voice_detection();
@@ -47,7 +48,6 @@ SpeechDetector::SpeechDetector() : processing_(webrtc::AudioProcessing::Create()
     CheckWebRtc(detection.set_likelihood(Eagerness), "setting its likelihood");
     CheckWebRtc(detection.set_frame_size_ms(1000 / StepsPerSecond), "setting its frame size");
     partialStep_.reserve(SamplesPerStep);
-    filtered_.resize(SamplesPerStep);
 }
 
 SpeechDetector::~SpeechDetector() = default;
@@ -91,10 +91,10 @@ ActivitySeries SpeechDetector::TakeSeries()
 
 void SpeechDetector::DetectStep(const std::int16_t* step)
 {
-    webrtc::AudioFrame frame;
-    filter_.Filter({step, SamplesPerStep}, filtered_);
-    frame.UpdateFrame(0, 0, filtered_.data(), SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
+    webrtc::AudioFrame& frame = *frame_;
+    frame.UpdateFrame(0, 0, nullptr, SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
                       webrtc::AudioFrame::kVadUnknown, 1);
+    filter_.Filter({step, SamplesPerStep}, {frame.data_, SamplesPerStep});
     CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
     Decide(processing_->voice_detection()->stream_has_voice());
 }

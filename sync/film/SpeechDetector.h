@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace webrtc {
+class AudioFrame;
 class AudioProcessing;
 }
 
@@ -39,8 +40,9 @@ private:
     void Append(bool speech);
 
     SpeechBandFilter filter_;
-    std::vector<std::int16_t> filtered_;
     std::unique_ptr<webrtc::AudioProcessing> processing_;
+    // One frame for every step: making one clears its 7.5 KiB.
+    std::unique_ptr<webrtc::AudioFrame> frame_;
     std::vector<std::int16_t> partialStep_;
     // The first decisions, dropped so that each later one lands on the step it is about.
     std::size_t lagStepsLeft_;
