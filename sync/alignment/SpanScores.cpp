@@ -78,13 +78,14 @@ struct CoarseScores {
     std::int64_t LagOf(std::size_t index) const { return CoarseSteps * (FirstBlock + static_cast<std::int64_t>(index)); }
 };
 
-CoarseScores ScoreCoarsely(const OverlapCorrelator& correlator, const LagScorer& scorer)
+CoarseScores ScoreCoarsely(const BlockOverlaps& overlaps, const LagScorer& scorer)
 {
     CoarseScores coarse;
     coarse.FirstBlock = -FloorDivided(-scorer.FirstLag, CoarseSteps);
     const std::int64_t lastBlock = FloorDivided(scorer.LastLag, CoarseSteps);
+    coarse.Scores.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, lastBlock - coarse.FirstBlock + 1)));
     for (std::int64_t block = coarse.FirstBlock; block <= lastBlock; ++block)
-        coarse.Scores.push_back(scorer.Score(CoarseSteps * block, static_cast<double>(correlator.BlockOverlap(block)) / CoarseSteps));
+        coarse.Scores.push_back(scorer.Score(CoarseSteps * block, static_cast<double>(overlaps.At(block)) / CoarseSteps));
     return coarse;
 }
 
@@ -128,12 +129,12 @@ void VisitAroundMaxima(const LagScorer& scorer, const CoarseScores& coarse, Admi
 
 }  // namespace
 
-SpanScores ScoreLags(const OverlapCorrelator& correlator, const ReferenceCounts& reference, const ActivitySeries& cues)
+SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& reference, const ActivitySeries& cues)
 {
     SpanScores scores;
     const LagScorer scorer(reference, cues);
     if (scorer.FirstLag > scorer.LastLag) return scores;
-    const CoarseScores coarse = ScoreCoarsely(correlator, scorer);
+    const CoarseScores coarse = ScoreCoarsely(overlaps, scorer);
 
     bool any = false;
     VisitAroundMaxima(scorer, coarse, [](std::int64_t) { return true; }, [&](std::int64_t lag, double score) {

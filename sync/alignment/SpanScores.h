@@ -14,7 +14,7 @@ namespace cuesmith {
 // outside the cues' span, a film's other half for subtitles of one half, does not dilute the score.
 // 1 when the cues cover exactly the speech under them, about 0 for unrelated series; 0 where it is
 // undefined (either side all on or all off). Every lag is scored first on the coarse grid of
-// OverlapCorrelator, its overlap the block overlap / CoarseSteps; the lags within 2 CoarseSteps
+// BlockOverlaps, its overlap the block overlap / CoarseSteps; the lags within 2 CoarseSteps
 // of the best local maxima there, and those of the peak's width around the best, are then scored
 // exactly.
 struct SpanScores {
@@ -35,8 +35,7 @@ struct SpanScores {
 };
 
 // Scores the lags at which at least half of the cues' span (or of the reference, when that is
-// shorter) lies on the reference, from the block overlaps that correlator holds for cues and the
-// exact counts of the same reference.
-SpanScores ScoreLags(const OverlapCorrelator& correlator, const ReferenceCounts& reference, const ActivitySeries& cues);
+// shorter) lies on the reference, from the cues' block overlaps with it and its exact counts.
+SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& reference, const ActivitySeries& cues);
 
 }  // namespace cuesmith

@@ -53,9 +53,9 @@ TEST(OverlapCorrelator, CountsTheBlockOverlapAtEveryLagExactly)
     const ActivitySeries longer = RandomRuns(9003, 3);
     OverlapCorrelator correlator(reference, longer.Size());
     for (const ActivitySeries* other : {&shorter, &longer}) {
-        correlator.Correlate(*other);
+        const BlockOverlaps overlaps = correlator.Correlate(*other);
         for (auto lag = -Blocks(*other) + 1; lag < Blocks(reference); lag += 7)
-            ASSERT_EQ(correlator.BlockOverlap(lag), CountedOverlap(reference, *other, lag)) << "lag " << lag;
+            ASSERT_EQ(overlaps.At(lag), CountedOverlap(reference, *other, lag)) << "lag " << lag;
     }
 }
 
@@ -67,12 +67,12 @@ TEST(OverlapCorrelator, KeepsCountsOfAFilmsLengthExact)
     ActivitySeries other(1'000'000);
     other.TurnOn(12, other.Size());
     OverlapCorrelator correlator(reference, other.Size());
-    correlator.Correlate(other);
+    const BlockOverlaps overlaps = correlator.Correlate(other);
     // Blocks of 4 on steps each: 16 a block that both cover.
-    EXPECT_EQ(correlator.BlockOverlap(0), 16 * 249'997);
-    EXPECT_EQ(correlator.BlockOverlap(20'000), 16 * 249'997);
-    EXPECT_EQ(correlator.BlockOverlap(125'000), 16 * 144'997);
-    EXPECT_EQ(correlator.BlockOverlap(-100'000), 16 * 150'000);
+    EXPECT_EQ(overlaps.At(0), 16 * 249'997);
+    EXPECT_EQ(overlaps.At(20'000), 16 * 249'997);
+    EXPECT_EQ(overlaps.At(125'000), 16 * 144'997);
+    EXPECT_EQ(overlaps.At(-100'000), 16 * 150'000);
 }
 
 TEST(OverlapCorrelator, KeepsCountsOfTheLongestFilmExact)
@@ -86,14 +86,14 @@ TEST(OverlapCorrelator, KeepsCountsOfTheLongestFilmExact)
     ActivitySeries other(steps);
     other.TurnOn(1, other.Size());
     OverlapCorrelator correlator(reference, other.Size());
-    correlator.Correlate(other);
+    const BlockOverlaps overlaps = correlator.Correlate(other);
     // The other's first block holds 3 on steps, the rest 4.
     const auto expected = [&](std::int64_t lag) {
         const std::int64_t shared = lag >= 0 ? blocks - lag : blocks + lag;
         return lag >= 0 ? 16 * shared - 4 : 16 * shared;
     };
     for (const std::int64_t lag : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, blocks / 3, -blocks / 2, blocks - 1})
-        EXPECT_EQ(correlator.BlockOverlap(lag), expected(lag)) << "lag " << lag;
+        EXPECT_EQ(overlaps.At(lag), expected(lag)) << "lag " << lag;
 }
 
 TEST(OverlapCorrelator, RefusesASeriesLongerThanItWasMadeFor)

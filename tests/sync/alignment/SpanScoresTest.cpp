@@ -125,9 +125,8 @@ TEST(SpanScores, FindTheExactPeakTopAndNextBestThroughTheCoarseGrid)
                           Case{"another film's lines", TimeSeries(ShuffledLines(film.Lines, 3))}}) {
         SCOPED_TRACE(c.Name);
         const ExactScores exact = ScoreEveryLag(film.Heard, c.Cues);
-        OverlapCorrelator correlator(film.Heard, c.Cues.Size());
-        correlator.Correlate(c.Cues);
-        const SpanScores scores = ScoreLags(correlator, ReferenceCounts(film.Heard), c.Cues);
+        const OverlapCorrelator correlator(film.Heard, c.Cues.Size());
+        const SpanScores scores = ScoreLags(correlator.Correlate(c.Cues), ReferenceCounts(film.Heard), c.Cues);
         EXPECT_EQ(scores.PeakLag, exact.PeakLag);
         EXPECT_DOUBLE_EQ(scores.Peak, exact.Peak);
         EXPECT_EQ(scores.TopFirstLag, exact.TopFirstLag);
