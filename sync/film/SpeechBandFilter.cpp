@@ -58,11 +58,11 @@ SpeechBandFilter::SpeechBandFilter()
 
 void SpeechBandFilter::Filter(std::span<const std::int16_t> samples, std::span<std::int16_t> out)
 {
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        double value = samples[i];
-        for (Section& section : sections_) value = section(value);
-        out[i] = Rounded(value);
-    }
+    // The sections on copies, which stay in registers where the members would be stored and loaded
+    // again for every sample.
+    auto [first, second] = sections_;
+    for (std::size_t i = 0; i < samples.size(); ++i) out[i] = Rounded(second(first(samples[i])));
+    sections_ = {first, second};
 }
 
 }  // namespace cuesmith
