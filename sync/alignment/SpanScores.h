@@ -29,8 +29,9 @@ struct SpanScores {
     // The best exact score at a lag more than PeakWidthSeconds from the peak's.
     double NextBest = 0;
     // The standard deviation of the coarse grid's scores at lags more than PeakWidthSeconds from the
-    // peak's: how far chance moves a score (on the realistic test films within a few per cent of
-    // that of the scores of every lag).
+    // peak's: how far chance moves a score. Against that of every lag's exact score, on the
+    // realistic test films (103 inputs), every outcome stayed the same and every confidence within
+    // 0.5 %.
     double Spread = 0;
 };
 
