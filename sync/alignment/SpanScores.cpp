@@ -70,52 +70,66 @@ private:
     double cuesSpread_ = 0;
 };
 
-// The scores of every lag CoarseSteps apart, at lags CoarseSteps * (FirstBlock + i).
-struct CoarseScores {
-    std::int64_t FirstBlock = 0;
-    std::vector<double> Scores;
+// The scores of every lag CoarseSteps apart, at lags CoarseSteps * (FirstBlock + i), computed as
+// they are read rather than kept: a series' worth of doubles for each thread aligning.
+class CoarseGrid {
+public:
+    CoarseGrid(const BlockOverlaps& overlaps, const LagScorer& scorer) : overlaps_(overlaps), scorer_(scorer)
+    {
+        firstBlock_ = -FloorDivided(-scorer.FirstLag, CoarseSteps);
+        const std::int64_t lastBlock = FloorDivided(scorer.LastLag, CoarseSteps);
+        Count = static_cast<std::size_t>(std::max<std::int64_t>(0, lastBlock - firstBlock_ + 1));
+    }
 
-    std::int64_t LagOf(std::size_t index) const { return CoarseSteps * (FirstBlock + static_cast<std::int64_t>(index)); }
+    std::size_t Count = 0;
+
+    std::int64_t LagOf(std::size_t index) const { return CoarseSteps * (firstBlock_ + static_cast<std::int64_t>(index)); }
+    double ScoreAt(std::size_t index) const
+    {
+        const std::int64_t block = firstBlock_ + static_cast<std::int64_t>(index);
+        return scorer_.Score(CoarseSteps * block, static_cast<double>(overlaps_.At(block)) / CoarseSteps);
+    }
+
+private:
+    const BlockOverlaps& overlaps_;
+    const LagScorer& scorer_;
+    std::int64_t firstBlock_ = 0;
 };
-
-CoarseScores ScoreCoarsely(const BlockOverlaps& overlaps, const LagScorer& scorer)
-{
-    CoarseScores coarse;
-    coarse.FirstBlock = -FloorDivided(-scorer.FirstLag, CoarseSteps);
-    const std::int64_t lastBlock = FloorDivided(scorer.LastLag, CoarseSteps);
-    coarse.Scores.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, lastBlock - coarse.FirstBlock + 1)));
-    for (std::int64_t block = coarse.FirstBlock; block <= lastBlock; ++block)
-        coarse.Scores.push_back(scorer.Score(CoarseSteps * block, static_cast<double>(overlaps.At(block)) / CoarseSteps));
-    return coarse;
-}
 
 // The indices of the best RefinedMaxima local maxima of the coarse scores among the lags that
 // admit(lag) keeps (their neighbours outside count as lower), the best first.
 template <typename Admit>
-std::vector<std::size_t> BestMaxima(const CoarseScores& coarse, Admit&& admit)
+std::vector<std::size_t> BestMaxima(const CoarseGrid& coarse, Admit&& admit)
 {
-    const std::vector<double>& scores = coarse.Scores;
-    const auto scoreAt = [&](std::size_t index, bool inside) {
-        return inside && admit(coarse.LagOf(index)) ? scores[index] : -std::numeric_limits<double>::infinity();
+    constexpr double Outside = -std::numeric_limits<double>::infinity();
+    const auto scoreAt = [&](std::size_t index) {
+        return index < coarse.Count && admit(coarse.LagOf(index)) ? coarse.ScoreAt(index) : Outside;
     };
-    std::vector<std::size_t> maxima;
-    for (std::size_t i = 0; i < scores.size(); ++i) {
-        if (!admit(coarse.LagOf(i))) continue;
-        if (scores[i] > scoreAt(i - 1, i > 0) && scores[i] >= scoreAt(i + 1, i + 1 < scores.size())) maxima.push_back(i);
+    struct Maximum {
+        std::size_t Index;
+        double Score;
+    };
+    std::vector<Maximum> maxima;
+    double before = Outside, here = scoreAt(0);
+    for (std::size_t i = 0; i < coarse.Count; ++i) {
+        const double after = scoreAt(i + 1);
+        if (here != Outside && here > before && here >= after) maxima.push_back({i, here});
+        before = here, here = after;
     }
-    const auto better = [&](std::size_t a, std::size_t b) { return scores[a] > scores[b] || (scores[a] == scores[b] && a < b); };
+    const auto better = [](const Maximum& a, const Maximum& b) { return a.Score > b.Score || (a.Score == b.Score && a.Index < b.Index); };
     const std::size_t kept = std::min(maxima.size(), RefinedMaxima);
     std::partial_sort(maxima.begin(), maxima.begin() + static_cast<std::ptrdiff_t>(kept), maxima.end(), better);
-    maxima.resize(kept);
-    return maxima;
+    std::vector<std::size_t> best;
+    for (std::size_t i = 0; i < kept; ++i) best.push_back(maxima[i].Index);
+    return best;
 }
 
 // Calls visit(lag, exact score) for the lags within RefinedSteps of each maximum that admit(lag)
 // keeps, and for every lag when the coarse grid holds none.
 template <typename Admit, typename Visit>
-void VisitAroundMaxima(const LagScorer& scorer, const CoarseScores& coarse, Admit&& admit, Visit&& visit)
+void VisitAroundMaxima(const LagScorer& scorer, const CoarseGrid& coarse, Admit&& admit, Visit&& visit)
 {
-    if (coarse.Scores.empty()) {
+    if (coarse.Count == 0) {
         for (std::int64_t lag = scorer.FirstLag; lag <= scorer.LastLag; ++lag)
             if (admit(lag)) visit(lag, scorer.ExactScore(lag));
         return;
@@ -134,7 +148,7 @@ SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& refer
     SpanScores scores;
     const LagScorer scorer(reference, cues);
     if (scorer.FirstLag > scorer.LastLag) return scores;
-    const CoarseScores coarse = ScoreCoarsely(overlaps, scorer);
+    const CoarseGrid coarse(overlaps, scorer);
 
     bool any = false;
     VisitAroundMaxima(scorer, coarse, [](std::int64_t) { return true; }, [&](std::int64_t lag, double score) {
@@ -149,9 +163,9 @@ SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& refer
         anyFar = true;
     });
     double count = 0, sum = 0, squares = 0;
-    for (std::size_t i = 0; i < coarse.Scores.size(); ++i) {
+    for (std::size_t i = 0; i < coarse.Count; ++i) {
         if (!far(coarse.LagOf(i))) continue;
-        const double score = coarse.Scores[i];
+        const double score = coarse.ScoreAt(i);
         count += 1, sum += score, squares += score * score;
     }
 
