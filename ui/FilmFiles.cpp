@@ -3,6 +3,7 @@
 #include "platform/FileMask.h"
 #include "platform/FolderEntries.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace cuesmith {
@@ -26,8 +27,9 @@ QString FilmDialogFilter()
 {
     QStringList masks;
     for (const char* extension : FilmExtensions) masks.append(QStringLiteral("*.") + QLatin1String(extension));
-    return QStringLiteral("Films and sound|") + masks.join(QLatin1Char(';')) +
-           QStringLiteral("|Subtitle files in sync with the film|*.srt;*.sub|All files|*");
+    return QCoreApplication::translate("cuesmith::FilmFiles", "Films and sound") + QLatin1Char('|') + masks.join(QLatin1Char(';')) +
+           QLatin1Char('|') + QCoreApplication::translate("cuesmith::FilmFiles", "Subtitle files in sync with the film") +
+           QStringLiteral("|*.srt;*.sub|") + QCoreApplication::translate("cuesmith::FilmFiles", "All files") + QStringLiteral("|*");
 }
 
 bool IsFilmName(const QByteArray& name)

@@ -4,6 +4,7 @@
 #include "conversion/FrameConverter.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 #include "sync/plan/SyncFinding.h"
 #include "sync/subtitles/SubtitleAlignment.h"
 
@@ -114,7 +115,7 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, 
 {
     const std::optional<std::vector<std::string>> paths = arguments.size() == 1 ? PathsOnStandardInput() : std::nullopt;
     if (!paths) {
-        out.Write("failed program takes FILM and INPUT on standard input, each ended by a byte 0\n");
+        out.Write(std::string("failed program ") + _("takes FILM and INPUT on standard input, each ended by a byte 0") + "\n");
         return ExitUsage;
     }
     const std::string& film = (*paths)[0];
@@ -131,7 +132,7 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, 
     try {
         const CueList list = reader.ReadCues(InputFile{input});
         if (list.Cues.empty()) {
-            out.Write("failed input has no subtitle lines to align\n");
+            out.Write(std::string("failed input ") + _("has no subtitle lines to align") + "\n");
             return ExitSomeFailed;
         }
         const SubtitleMatch match = alignment->Align(list);
