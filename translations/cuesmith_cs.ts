@@ -174,11 +174,11 @@ Návrhy i kritika jsou vítány: kam je poslat, říká oddíl „Reporting a pr
     </message>
     <message>
         <source>The subtitles are %1 late in the reference&apos;s frames.</source>
-        <translation>Titulky jsou vůči snímkům předlohy pozadu o: %1.</translation>
+        <translation>Titulky jsou vůči snímkům předlohy o %1 pozadu.</translation>
     </message>
     <message>
         <source>The subtitles are %1 early in the reference&apos;s frames.</source>
-        <translation>Titulky jsou vůči snímkům předlohy napřed o: %1.</translation>
+        <translation>Titulky jsou vůči snímkům předlohy o %1 napřed.</translation>
     </message>
     <message>
         <source>Their frames are counted %1/%2 times as fast.</source>

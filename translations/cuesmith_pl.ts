@@ -174,11 +174,11 @@ Sugestie i krytyka są mile widziane: dokąd je wysłać, mówi rozdział „Rep
     </message>
     <message>
         <source>The subtitles are %1 late in the reference&apos;s frames.</source>
-        <translation>Napisy są opóźnione względem klatek wzorca o: %1.</translation>
+        <translation>Opóźnienie napisów względem klatek wzorca: %1.</translation>
     </message>
     <message>
         <source>The subtitles are %1 early in the reference&apos;s frames.</source>
-        <translation>Napisy wyprzedzają klatki wzorca o: %1.</translation>
+        <translation>Wyprzedzenie napisów względem klatek wzorca: %1.</translation>
     </message>
     <message>
         <source>Their frames are counted %1/%2 times as fast.</source>
