@@ -110,4 +110,9 @@ void UseCatalogues(const std::string& localeFolder)
     CataloguesBound.store(true, std::memory_order_relaxed);
 }
 
+void TranslateIntoUtf8()
+{
+    ::bind_textdomain_codeset(TextDomain, "UTF-8");
+}
+
 }  // namespace cuesmith

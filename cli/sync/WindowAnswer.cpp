@@ -113,6 +113,8 @@ std::string FoundLine(const SyncFinding& finding, bool confident)
 
 int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput&)
 {
+    // The window reads the messages as UTF-8, whatever the locale's character set.
+    TranslateIntoUtf8();
     const std::optional<std::vector<std::string>> paths = arguments.size() == 1 ? PathsOnStandardInput() : std::nullopt;
     if (!paths) {
         out.Write(std::string("failed program ") + _("takes FILM and INPUT on standard input, each ended by a byte 0") + "\n");
