@@ -291,7 +291,7 @@ Přepsat?</translation>
     </message>
     <message>
         <source>Make the output with this?</source>
-        <translation>Vytvořit s tímto výstupní soubor?</translation>
+        <translation>Vytvořit podle toho výstupní soubor?</translation>
     </message>
     <message>
         <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>

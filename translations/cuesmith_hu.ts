@@ -289,7 +289,7 @@ Felülírja?</translation>
     </message>
     <message>
         <source>Make the output with this?</source>
-        <translation>Elkészüljön ezzel a kimeneti fájl?</translation>
+        <translation>Létrehozza ezzel a kimeneti fájlt?</translation>
     </message>
     <message>
         <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>
