@@ -85,7 +85,8 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
                              : Text::tr("The subtitles are %1 s early (%2) and were made for the film's %3 frames a second."))
                        .arg(seconds, frames, filmRate);
         } else if (late == 0) {
-            text = Text::tr("The subtitles start in time and were made for %1 frames a second; the film runs at %2.").arg(inputRate, filmRate);
+            text = Text::tr("The subtitles start in time and were made for %1 frames a second; the film runs at %2.")
+                       .arg(inputRate, filmRate);
         } else {
             text = (late > 0 ? Text::tr("The subtitles are %1 s late (%2) and were made for %3 frames a second; the film runs at %4.")
                              : Text::tr("The subtitles are %1 s early (%2) and were made for %3 frames a second; the film runs at %4."))

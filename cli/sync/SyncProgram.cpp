@@ -18,8 +18,8 @@ int RunSyncProgram(const std::vector<std::string>& arguments, TextOutput& out, T
 int RefuseDirectRun(const std::vector<std::string>&, TextOutput&, TextOutput& err)
 {
     // TRANSLATORS: the program that starts this one; FILM, INPUT and OUTPUT as its usage names them.
-    err.Write(std::string(SyncProgramName) + ": " +
-              Format(_("is run by %1$s: use %1$s --sync-to FILM INPUT OUTPUT (see %1$s --help)"), {ProgramName}) + "\n");
+    const std::string use = Format(_("is run by %1$s: use %1$s --sync-to FILM INPUT OUTPUT (see %1$s --help)"), {ProgramName});
+    err.Write(std::string(SyncProgramName) + ": " + use + "\n");
     return ExitUsage;
 }
 

@@ -42,14 +42,16 @@ std::optional<std::string> SoundBeyondLimits(const AVCodecParameters& sound, int
 {
     const std::string track = std::to_string(number);
     if (sound.sample_rate > MaximumSoundRate) {
+        const auto samples = static_cast<std::uint64_t>(sound.sample_rate);
         return Format(NGettext("sound track %1$s has %2$s sample a second; the most is %3$s",
-                               "sound track %1$s has %2$s samples a second; the most is %3$s", static_cast<std::uint64_t>(sound.sample_rate)),
-                      {track, std::to_string(sound.sample_rate), std::to_string(MaximumSoundRate)});
+                               "sound track %1$s has %2$s samples a second; the most is %3$s", samples),
+                      {track, std::to_string(samples), std::to_string(MaximumSoundRate)});
     }
     if (sound.ch_layout.nb_channels > MaximumSoundChannels) {
+        const auto channels = static_cast<std::uint64_t>(sound.ch_layout.nb_channels);
         return Format(NGettext("sound track %1$s has %2$s channel; the most is %3$s", "sound track %1$s has %2$s channels; the most is %3$s",
-                               static_cast<std::uint64_t>(sound.ch_layout.nb_channels)),
-                      {track, std::to_string(sound.ch_layout.nb_channels), std::to_string(MaximumSoundChannels)});
+                               channels),
+                      {track, std::to_string(channels), std::to_string(MaximumSoundChannels)});
     }
     return std::nullopt;
 }
@@ -124,8 +126,9 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
     const AVCodec* codec = nullptr;
     if (track) {
         if (*track < 1 || static_cast<std::size_t>(*track) > soundStreams.size())
-            throw EFilmError(Format(NGettext("has no sound track %1$s; it has %2$s", "has no sound track %1$s; it has %2$s", soundStreams.size()),
-                                    {std::to_string(*track), std::to_string(soundStreams.size())}));
+            const std::size_t count = soundStreams.size();
+            throw EFilmError(Format(NGettext("has no sound track %1$s; it has %2$s", "has no sound track %1$s; it has %2$s", count),
+                                    {std::to_string(*track), std::to_string(count)}));
         soundStream_ = soundStreams[static_cast<std::size_t>(*track - 1)];
         codec = avcodec_find_decoder(input_->streams[soundStream_]->codecpar->codec_id);
         if (!codec) CheckFfmpeg(AVERROR_DECODER_NOT_FOUND, DecodeFailure);

@@ -17,8 +17,8 @@ constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
 
 [[noreturn]] void ThrowTooLong()
 {
-    throw EFilmError(Format(NGettext("is longer than %s hour, the longest film a sync reads", "is longer than %s hours, the longest film a sync reads",
-                                     LongestFilmHours),
+    throw EFilmError(Format(NGettext("is longer than %s hour, the longest film a sync reads",
+                                     "is longer than %s hours, the longest film a sync reads", LongestFilmHours),
                             {std::to_string(LongestFilmHours)}));
 }
 

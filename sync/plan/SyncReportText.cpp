@@ -27,8 +27,8 @@ std::string FramesText(const FrameMapping::Rational& frames)
     const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
                                               static_cast<UInt128>(frames.Denominator));
     const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
-    // TRANSLATORS: the offset with its sign, "-37 frames"; the English says "frames" for every count.
     const std::string sign = negative && magnitude != 0 ? "-" : "+";
+    // TRANSLATORS: the offset with its sign, "-37 frames"; the English says "frames" for every count.
     return Format(NGettext("%s frames", "%s frames", static_cast<std::uint64_t>(magnitude)), {sign + digits});
 }
 

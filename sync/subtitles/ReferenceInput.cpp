@@ -71,7 +71,8 @@ FileDescriptor TemporaryFile()
         return OpenFile(folder, O_TMPFILE | O_RDWR, 0600);
     } catch (const EInOutError& failure) {
         // TRANSLATORS: the folder, then why; "(TMPDIR)" follows when that variable named the folder.
-        throw Exception(Format(_("cannot make a temporary file in %1$s: %2$s"), {folder, failure.what()}) + (given != nullptr ? " (TMPDIR)" : ""));
+        const std::string why = Format(_("cannot make a temporary file in %1$s: %2$s"), {folder, failure.what()});
+        throw Exception(why + (given != nullptr ? " (TMPDIR)" : ""));
     }
 }
 

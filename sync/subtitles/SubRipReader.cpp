@@ -95,7 +95,8 @@ public:
             if (arrow != std::string_view::npos) {
                 if (const auto times = ParseTimes(line, arrow)) {
                     if (cues_.size() == MaxReferenceCues)
-                        throw ESubRipError(Format(NGettext("has more than %s subtitle block", "has more than %s subtitle blocks", MaxReferenceCues),
+                        throw ESubRipError(Format(NGettext("has more than %s subtitle block", "has more than %s subtitle blocks",
+                                                           MaxReferenceCues),
                                                   {std::to_string(MaxReferenceCues)}));
                     cues_.push_back(*times);
                     state_ = State::Text;
