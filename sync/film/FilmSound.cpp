@@ -125,10 +125,11 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
     if (soundStreams.empty()) throw EFilmError(_("has no sound track"));
     const AVCodec* codec = nullptr;
     if (track) {
-        if (*track < 1 || static_cast<std::size_t>(*track) > soundStreams.size())
-            const std::size_t count = soundStreams.size();
+        const std::size_t count = soundStreams.size();
+        if (*track < 1 || static_cast<std::size_t>(*track) > count) {
             throw EFilmError(Format(NGettext("has no sound track %1$s; it has %2$s", "has no sound track %1$s; it has %2$s", count),
                                     {std::to_string(*track), std::to_string(count)}));
+        }
         soundStream_ = soundStreams[static_cast<std::size_t>(*track - 1)];
         codec = avcodec_find_decoder(input_->streams[soundStream_]->codecpar->codec_id);
         if (!codec) CheckFfmpeg(AVERROR_DECODER_NOT_FOUND, DecodeFailure);
