@@ -120,12 +120,12 @@ A javaslatokat és a kritikát szívesen fogadjuk: hogy hová küldje őket, azt
     <message>
         <source>Input framerate</source>
         <extracomment>Two short lines at most: the label wraps between the frame-rate field and the file type.</extracomment>
-        <translation>Bemeneti képkockasebesség</translation>
+        <translation>Bemeneti képkocka/mp</translation>
     </message>
     <message>
         <source>Output framerate</source>
         <extracomment>Two short lines at most: the label wraps between the frame-rate field and the button.</extracomment>
-        <translation>Kimeneti képkockasebesség</translation>
+        <translation>Kimeneti képkocka/mp</translation>
     </message>
 </context>
 <context>
