@@ -9,7 +9,7 @@
 #include "sync/subtitles/SubtitleAlignment.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,11 +44,14 @@ std::string RateFraction(const FrameRate& rate)
     return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
 }
 
-std::string Number(const char* format, double value)
+// With a point whatever the locale's decimal separator, which printf would take: the window reads
+// numbers as C writes them. Room for the longest double in fixed notation (a sign and 309 digits),
+// so that to_chars cannot fail.
+std::string Number(double value, int decimals)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    char text[400];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, written.ptr);
 }
 
 // A message on one line, so that the window reads it as the last.
@@ -67,9 +70,7 @@ ProgressSink ProgressLines(TextOutput& out)
         const int percent = static_cast<int>(done * 100);
         if (percent == *shown) return;
         *shown = percent;
-        char line[32];
-        std::snprintf(line, sizeof line, "progress %.2f\n", percent / 100.0);
-        out.Write(line);
+        out.Write("progress " + Number(percent / 100.0, 2) + "\n");
     };
 }
 
@@ -105,8 +106,8 @@ std::string FoundLine(const SyncFinding& finding, bool confident)
            " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
            " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
            " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
-           " score=" + Number("%.2f", finding.Score) + " next=" + Number("%.2f", finding.NextBestScore) +
-           " confidence=" + Number("%.1f", finding.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
+           " score=" + Number(finding.Score, 2) + " next=" + Number(finding.NextBestScore, 2) +
+           " confidence=" + Number(finding.Confidence, 1) + " confident=" + (confident ? "yes" : "no") + "\n";
 }
 
 }  // namespace

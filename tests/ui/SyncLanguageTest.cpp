@@ -10,7 +10,10 @@
 #include "ui/SyncAnswerText.h"
 #include "ui/WindowTranslations.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <cstdlib>
 
 namespace cuesmith {
 namespace {
@@ -102,6 +105,24 @@ TEST_F(SyncWindowLanguage, TheAnswerAndTheSyncProgramsFailureInPolish)
 
     EXPECT_EQ(SyncTo("not-media.mkv").Text, "not-media.mkv: nie jest ani filmem, ani plikiem napisów (SubRip lub MicroDVD).\r\nNiczego nie zapisano.");
     EXPECT_FALSE(QFile::exists(Films("Output.txt")));
+}
+
+// Under the user's own Polish locale, whose numbers take a decimal comma, the sync program's
+// answer still reads as numbers. The locale is compiled into the test's folder, as the machine may
+// have none installed.
+TEST_F(SyncWindowLanguage, TheAnswerUnderAPolishLocale)
+{
+    const QString locales = home.PathOf("locales");
+    ASSERT_TRUE(QDir().mkpath(locales));
+    const QString compile = "localedef -i pl_PL -f UTF-8 '" + locales + "/pl_PL.UTF-8' >/dev/null 2>&1";
+    if (std::system(compile.toLocal8Bit().constData()) != 0) GTEST_SKIP() << "localedef cannot compile pl_PL.UTF-8 here";
+    InstallTranslations({QStringLiteral("pl-PL")}, WindowFolder);
+    qputenv("LOCPATH", QFile::encodeName(locales));
+    qputenv("LC_ALL", "pl_PL.UTF-8");
+    qunsetenv("LANGUAGE");
+    const ScriptedMessageBoxes::Shown answer = SyncTo("film-ntsc.mp4");
+    EXPECT_TRUE(answer.Text.startsWith("Napisy pojawiają się o 2.50 s za późno (60 klatek)")) << answer.Text.toStdString();
+    EXPECT_EQ(SyncTo("not-media.mkv").Text, "not-media.mkv: nie jest ani filmem, ani plikiem napisów (SubRip lub MicroDVD).\r\nNiczego nie zapisano.");
 }
 
 }  // namespace
