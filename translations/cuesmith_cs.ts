@@ -143,14 +143,17 @@ Návrhy i kritika jsou vítány: kam je poslat, říká oddíl „Reporting a pr
     <name>cuesmith::FilmFiles</name>
     <message>
         <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
         <translation>Filmy a zvukové soubory</translation>
     </message>
     <message>
         <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Soubory titulků sladěné s filmem</translation>
     </message>
     <message>
         <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Všechny soubory</translation>
     </message>
 </context>

@@ -143,14 +143,17 @@ Vorschläge und Kritik sind willkommen: Wohin Sie sie senden, steht im Abschnitt
     <name>cuesmith::FilmFiles</name>
     <message>
         <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
         <translation>Filme und Audiodateien</translation>
     </message>
     <message>
         <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Zum Film synchrone Untertiteldateien</translation>
     </message>
     <message>
         <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Alle Dateien</translation>
     </message>
 </context>

@@ -143,14 +143,17 @@ A javaslatokat és a kritikát szívesen fogadjuk: hogy hová küldje őket, azt
     <name>cuesmith::FilmFiles</name>
     <message>
         <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
         <translation>Filmek és hangfájlok</translation>
     </message>
     <message>
         <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>A filmmel szinkronban lévő feliratfájlok</translation>
     </message>
     <message>
         <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Minden fájl</translation>
     </message>
 </context>

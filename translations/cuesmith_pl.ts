@@ -143,14 +143,17 @@ Sugestie i krytyka są mile widziane: dokąd je wysłać, mówi rozdział „Rep
     <name>cuesmith::FilmFiles</name>
     <message>
         <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
         <translation>Filmy i pliki dźwiękowe</translation>
     </message>
     <message>
         <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Pliki napisów zgrane z filmem</translation>
     </message>
     <message>
         <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
         <translation>Wszystkie pliki</translation>
     </message>
 </context>

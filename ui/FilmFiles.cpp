@@ -27,9 +27,14 @@ QString FilmDialogFilter()
 {
     QStringList masks;
     for (const char* extension : FilmExtensions) masks.append(QStringLiteral("*.") + QLatin1String(extension));
-    return QCoreApplication::translate("cuesmith::FilmFiles", "Films and sound") + QLatin1Char('|') + masks.join(QLatin1Char(';')) +
-           QLatin1Char('|') + QCoreApplication::translate("cuesmith::FilmFiles", "Subtitle files in sync with the film") +
-           QStringLiteral("|*.srt;*.sub|") + QCoreApplication::translate("cuesmith::FilmFiles", "All files") + QStringLiteral("|*");
+    //: A file type of the film dialog, shown before its masks; without "|", which separates them.
+    const QString films = QCoreApplication::translate("cuesmith::FilmFiles", "Films and sound");
+    //: A file type of the film dialog, without "|".
+    const QString subtitles = QCoreApplication::translate("cuesmith::FilmFiles", "Subtitle files in sync with the film");
+    //: A file type of the film dialog, without "|".
+    const QString all = QCoreApplication::translate("cuesmith::FilmFiles", "All files");
+    return films + QLatin1Char('|') + masks.join(QLatin1Char(';')) + QLatin1Char('|') + subtitles + QStringLiteral("|*.srt;*.sub|") + all +
+           QStringLiteral("|*");
 }
 
 bool IsFilmName(const QByteArray& name)
