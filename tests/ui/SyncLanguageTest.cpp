@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         QByteArray subtitles = "{1}{1}25\r\n";
-        for (const FrameSpan& cue : CuesAt(SpokenSpans(), {25, 1}, 2.5)) {
+        for (const Cue& cue : CuesAt(SpokenSpans(), {25, 1}, 2.5)) {
             subtitles += "{" + QByteArray::number(cue.Start) + "}{" + QByteArray::number(cue.End) + "}Words\r\n";
         }
         home.Write("Documents/films/Movie.sub", subtitles);
