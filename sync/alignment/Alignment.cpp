@@ -3,15 +3,24 @@
 #include "sync/alignment/AlignmentThresholds.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/alignment/OverlapCorrelator.h"
+#include "sync/alignment/ReferenceCounts.h"
 #include "sync/alignment/SpanScores.h"
 #include "sync/SyncErrors.h"
+#include "sync/UsableCores.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 namespace cuesmith {
 
 namespace {
+
+// The ratios are aligned side by side on up to this many threads, each with a correlation's buffer
+// (17 MiB for twelve hours): alignment then takes a quarter of its time on one.
+constexpr unsigned MostAlignmentThreads = 4;
 
 // Where in the top of the peak the cues belong (ReferenceActivity), in exact steps.
 Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
@@ -20,10 +29,10 @@ Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
     return Fraction{3 * scores.TopLastLag + scores.TopFirstLag, 4}.Reduced();
 }
 
-RatioMatch BestOffset(const OverlapCorrelator& correlator, const ActivitySeries& reference, ReferenceActivity kind,
+RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,
                       const ActivitySeries& cues, Fraction ratio)
 {
-    const SpanScores scores = ScoreLags(correlator, reference, cues);
+    const SpanScores scores = ScoreLags(correlator.Correlate(cues), reference, cues);
     const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
     return {ratio, PlaceInTop(scores, kind), scores.Peak, scores.NextBest, scores.Spread, confidence};
 }
@@ -53,13 +62,29 @@ Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std
     for (const Fraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
 
     Alignment alignment;
+    alignment.Matches.resize(ratios.size());
     // Sized for the series, and freed before the caller goes on.
-    OverlapCorrelator correlator(reference, longest);
-    for (const Fraction& ratio : ratios) {
-        const ActivitySeries series = CueSeries(cues, frameRate, ratio);
-        correlator.Correlate(series);
-        alignment.Matches.push_back(BestOffset(correlator, reference, kind, series, ratio));
+    const OverlapCorrelator correlator(reference, longest);
+    const ReferenceCounts counts(reference);
+    std::vector<std::exception_ptr> failures(ratios.size());
+    std::atomic<std::size_t> next = 0;
+    const auto alignRatios = [&] {
+        for (std::size_t i; (i = next++) < ratios.size();) {
+            try {
+                const ActivitySeries series = CueSeries(cues, frameRate, ratios[i]);
+                alignment.Matches[i] = BestOffset(correlator, counts, kind, series, ratios[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(std::min<std::size_t>(std::min(UsableCores(), MostAlignmentThreads), ratios.size()) - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(alignRatios);
+        alignRatios();
     }
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
     alignment.Chosen = Choose(alignment.Matches);
     return alignment;
 }

@@ -59,7 +59,8 @@ enum class ReferenceActivity { Speech, Cues };
 // The ratios come in the caller's order of preference: of those scoring within PreferenceTolerance
 // of the best, the first is chosen; then a ratio other than 1 gives way to ratio 1, when that is a
 // candidate, unless it beats it by more than StretchSignificance of ratio 1's Spreads. Throws
-// ESyncError for no candidate ratio, and what CueSeries throws. One alignment at a time: FFTW's planner must not run on two threads at once.
+// ESyncError for no candidate ratio, and what CueSeries throws. The ratios are aligned on a few
+// threads; one alignment at a time: FFTW's planner must not run on two threads at once.
 Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
                     Fraction frameRate, std::span<const Fraction> ratios);
 

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace cuesmith {
 
 namespace {
+
+std::size_t Blocks(std::size_t steps)
+{
+    return (steps + CoarseSteps - 1) / CoarseSteps;
+}
 
 // The least length from lengthNeeded on whose only prime factors are 2, 3, 5 and 7, on which FFTW
 // is fast.
@@ -31,6 +35,8 @@ FftwRealBuffer RealBuffer(std::size_t count)
     return buffer;
 }
 
+// In place on buffers of FFTW's own alignment, as every buffer of RealBuffer has, so that the plan
+// runs on any of them.
 FftwPlanHolder Plan(std::size_t length, double* buffer, fftw_r2r_kind kind)
 {
     fftw_plan plan = fftw_plan_r2r_1d(static_cast<int>(length), buffer, buffer, kind, FFTW_ESTIMATE);
@@ -40,27 +46,33 @@ FftwPlanHolder Plan(std::size_t length, double* buffer, fftw_r2r_kind kind)
 
 }  // namespace
 
+std::int64_t BlockOverlaps::At(std::int64_t lag) const
+{
+    const auto length = static_cast<std::int64_t>(length_);
+    const auto index = static_cast<std::size_t>(lag < 0 ? lag + length : lag);
+    return std::llround(values_[index] / static_cast<double>(length_));
+}
+
 OverlapCorrelator::OverlapCorrelator(const ActivitySeries& reference, std::size_t longestOther)
     // Room for every lag without the ends wrapping onto each other.
     : longestOther_(longestOther),
-      length_(FastLength(reference.Size() + longestOther)),
+      length_(FastLength(Blocks(reference.Size()) + Blocks(longestOther))),
       referenceSpectrum_(RealBuffer(length_)),
-      work_(RealBuffer(length_)),
-      forward_(Plan(length_, work_.get(), FFTW_R2HC)),
-      inverse_(Plan(length_, work_.get(), FFTW_HC2R))
+      forward_(Plan(length_, referenceSpectrum_.get(), FFTW_R2HC)),
+      inverse_(Plan(length_, referenceSpectrum_.get(), FFTW_HC2R))
 {
-    Transform(reference);
-    std::memcpy(referenceSpectrum_.get(), work_.get(), length_ * sizeof(double));
+    Transform(reference, referenceSpectrum_.get());
 }
 
-void OverlapCorrelator::Correlate(const ActivitySeries& other)
+BlockOverlaps OverlapCorrelator::Correlate(const ActivitySeries& other) const
 {
     if (other.Size() > longestOther_) throw ESyncError("a cue series is longer than the correlation was made for");
-    Transform(other);
+    FftwRealBuffer work = RealBuffer(length_);
+    Transform(other, work.get());
     // The reference's spectrum times the conjugate of the other's: the correlation's spectrum. Bins
     // 0 and length / 2 (the length is even) are real.
     const double* reference = referenceSpectrum_.get();
-    double* spectrum = work_.get();
+    double* spectrum = work.get();
     spectrum[0] *= reference[0];
     spectrum[length_ / 2] *= reference[length_ / 2];
     for (std::size_t bin = 1, imaginary = length_ - 1; bin < imaginary; ++bin, --imaginary) {
@@ -69,24 +81,16 @@ void OverlapCorrelator::Correlate(const ActivitySeries& other)
         spectrum[bin] = a * c + b * d;
         spectrum[imaginary] = b * c - a * d;
     }
-    fftw_execute(inverse_.get());
+    fftw_execute_r2r(inverse_.get(), spectrum, spectrum);
+    return {std::move(work), length_};
 }
 
-std::int64_t OverlapCorrelator::Overlap(std::int64_t lag) const
+void OverlapCorrelator::Transform(const ActivitySeries& series, double* buffer) const
 {
-    const auto length = static_cast<std::int64_t>(length_);
-    const auto index = static_cast<std::size_t>(lag < 0 ? lag + length : lag);
-    // FFTW's inverse leaves the values multiplied by the length.
-    return std::llround(work_[index] / static_cast<double>(length_));
-}
-
-void OverlapCorrelator::Transform(const ActivitySeries& series)
-{
-    double* real = work_.get();
     const auto steps = series.Steps();
-    std::transform(steps.begin(), steps.end(), real, [](std::uint8_t on) { return static_cast<double>(on); });
-    std::fill(real + steps.size(), real + length_, 0.0);
-    fftw_execute(forward_.get());
+    std::fill(buffer, buffer + length_, 0.0);
+    for (std::size_t step = 0; step < steps.size(); ++step) buffer[step / CoarseSteps] += steps[step];
+    fftw_execute_r2r(forward_.get(), buffer, buffer);
 }
 
 }  // namespace cuesmith

@@ -5,37 +5,59 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace cuesmith {
 
-// How many steps are on in both a reference series and another series moved by a lag, for every
-// lag at once: by FFT cross-correlation in double precision, exact once rounded for any series up
-// to MaximumSeriesHours (single precision rounds some lags of a dense five-hour series wrong). At lag
-// k, step j of the other series lies on step j + k of the reference. Its memory is two buffers of
-// 8 bytes per step of the reference and the longest other together, and FFTW's tables (48 MiB for a
-// three-hour film and cues stretched by 25/24000*1001): the real-to-real transforms in place, where
-// the real-to-complex ones, three times as fast, take 20 to 40 MiB more for their tables.
+// Both series summed over blocks of CoarseSteps steps (block i holds steps [CoarseSteps i,
+// CoarseSteps (i + 1))): the coarse grid on which every lag is scored first, at a sixteenth of the
+// cost of the steps themselves; the lags around the best ones are then counted exactly
+// (ReferenceCounts.h).
+inline constexpr std::int64_t CoarseSteps = 4;
+
+// One series' block overlaps with the reference (OverlapCorrelator): the sum over blocks i of the
+// series' block i times the reference's block i + lag, for lags of blocks from -(the series'
+// blocks - 1) to the reference's blocks - 1.
+class BlockOverlaps {
+public:
+    std::int64_t At(std::int64_t lag) const;
+
+private:
+    friend class OverlapCorrelator;
+    BlockOverlaps(FftwRealBuffer values, std::size_t length) : values_(std::move(values)), length_(length) {}
+
+    // The correlation as FFTW's inverse leaves it, multiplied by the length.
+    FftwRealBuffer values_;
+    std::size_t length_;
+};
+
+// How far a reference series and other series moved by a lag of blocks overlap, for every lag at
+// once, by FFT cross-correlation in double precision: exact once rounded for any series up to
+// MaximumSeriesHours. At lag m, block i of the other lies on block i + m of the reference; the sum
+// is about CoarseSteps times the number of steps on in both at the lag of CoarseSteps * m steps
+// (each of the other's steps meets the reference's steps up to CoarseSteps - 1 either side: the
+// overlaps of those lags, weighted down with their distance). Its memory is a buffer of 8 bytes
+// per block of the reference and the longest other together, one more for each series being
+// correlated, and FFTW's tables (the real-to-real transforms in place, whose tables are the
+// smallest). FFTW plans it when it is made, so that only one may be made at a time.
 class OverlapCorrelator {
 public:
     // Transforms the reference once; every series correlated later is at most longestOther long.
     OverlapCorrelator(const ActivitySeries& reference, std::size_t longestOther);
 
-    // Correlates other with the reference; the overlaps can then be read, for lags from
-    // -(other.Size() - 1) to reference size - 1.
-    void Correlate(const ActivitySeries& other);
-    std::int64_t Overlap(std::int64_t lag) const;
+    // Correlates other with the reference; on any number of threads at once. Throws ESyncError for a
+    // series longer than longestOther, EOutOfMemory.
+    BlockOverlaps Correlate(const ActivitySeries& other) const;
 
 private:
-    // Loads series into the work buffer, zero beyond its end, and transforms it in place.
-    void Transform(const ActivitySeries& series);
+    // Loads series' block sums into buffer, zero beyond its end, and transforms it in place.
+    void Transform(const ActivitySeries& series, double* buffer) const;
 
     std::size_t longestOther_;
     std::size_t length_;
     // Spectra in FFTW's half-complex order: the real parts of bins 0 to length / 2, then the
     // imaginary parts of bins length / 2 - 1 down to 1.
     FftwRealBuffer referenceSpectrum_;
-    // A series, then its spectrum in place, then the overlaps.
-    FftwRealBuffer work_;
     FftwPlanHolder forward_;
     FftwPlanHolder inverse_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace cuesmith {
@@ -11,74 +12,167 @@ namespace cuesmith {
 namespace {
 
 constexpr auto PeakWidthSteps = static_cast<std::int64_t>(PeakWidthSeconds * StepsPerSecond);
+// The coarse grid's local maxima whose lags around are scored exactly: the coarse scores smooth
+// the exact ones, so that the best exact lag may lie by another maximum than the best coarse one.
+constexpr std::size_t RefinedMaxima = 16;
+// How far either side of a coarse maximum's lag the exact scores are sought: the lags that its
+// block overlap weighs, and as many again.
+constexpr std::int64_t RefinedSteps = 2 * CoarseSteps;
 
-// The steps from the first step on to the one after the last, in the series' own steps.
-struct Span {
-    std::int64_t First = 0;
-    std::int64_t End = 0;
-};
-
-Span OnSpan(const ActivitySeries& series)
+// Rounds towards minus infinity, where the division of negative lags rounds towards 0.
+std::int64_t FloorDivided(std::int64_t value, std::int64_t by)
 {
-    const auto steps = series.Steps();
-    const auto first = std::find(steps.begin(), steps.end(), std::uint8_t{1});
-    if (first == steps.end()) return {};
-    const auto last = std::find(steps.rbegin(), steps.rend(), std::uint8_t{1});
-    return {first - steps.begin(), steps.rend() - last};
+    return value / by - (value % by < 0 ? 1 : 0);
 }
 
-// Calls score(lag, phi) for every lag scored, in increasing order of lag.
-template <typename Visit>
-void VisitLags(const OverlapCorrelator& correlator, const ActivitySeries& reference, const ActivitySeries& cues,
-               Visit&& visit)
-{
-    const Span span = OnSpan(cues);
-    const std::int64_t length = span.End - span.First;
-    const auto referenceSize = static_cast<std::int64_t>(reference.Size());
-    if (length == 0 || referenceSize == 0) return;
-    const std::int64_t leastInside = (std::min(length, referenceSize) + 1) / 2;
-    // The span lies at [First + lag, End + lag) of the reference: inside by leastInside steps from
-    // this lag to the last one.
-    const std::int64_t firstLag = leastInside - span.End;
-    const std::int64_t lastLag = referenceSize - leastInside - span.First;
+// The phi coefficient of the cues' span against the reference at a lag, from that lag's overlap.
+class LagScorer {
+public:
+    LagScorer(const ReferenceCounts& reference, const ActivitySeries& cues) : reference_(reference), runs_(OnRuns(cues))
+    {
+        const std::int64_t referenceSize = reference.Size();
+        if (runs_.empty() || referenceSize == 0) return;
+        first_ = runs_.front().First;
+        end_ = runs_.back().End;
+        const std::int64_t length = end_ - first_;
+        const std::int64_t leastInside = (std::min(length, referenceSize) + 1) / 2;
+        // The span lies at [first_ + lag, end_ + lag) of the reference: inside by leastInside steps
+        // from this lag to the last one.
+        FirstLag = leastInside - end_;
+        LastLag = referenceSize - leastInside - first_;
+        n_ = static_cast<double>(length);
+        cuesOn_ = static_cast<double>(cues.OnCount());
+        cuesSpread_ = cuesOn_ * (n_ - cuesOn_);
+    }
 
-    const auto onAt = [&](std::int64_t step) {
-        return step >= 0 && step < referenceSize && reference.IsOn(static_cast<std::size_t>(step)) ? 1 : 0;
+    // The lags scored; none when FirstLag > LastLag.
+    std::int64_t FirstLag = 0;
+    std::int64_t LastLag = -1;
+
+    double Score(std::int64_t lag, double overlap) const
+    {
+        const auto on = static_cast<double>(reference_.OnIn(first_ + lag, end_ + lag));
+        const double spread = std::sqrt(on * (n_ - on) * cuesSpread_);
+        return spread > 0 ? (n_ * overlap - on * cuesOn_) / spread : 0.0;
+    }
+    double ExactScore(std::int64_t lag) const
+    {
+        return Score(lag, static_cast<double>(reference_.Overlap(runs_, lag)));
+    }
+
+private:
+    const ReferenceCounts& reference_;
+    const std::vector<OnRun> runs_;
+    std::int64_t first_ = 0;
+    std::int64_t end_ = 0;
+    double n_ = 0;
+    double cuesOn_ = 0;
+    double cuesSpread_ = 0;
+};
+
+// The scores of every lag CoarseSteps apart, at lags CoarseSteps * (FirstBlock + i), computed as
+// they are read rather than kept: a series' worth of doubles for each thread aligning.
+class CoarseGrid {
+public:
+    CoarseGrid(const BlockOverlaps& overlaps, const LagScorer& scorer) : overlaps_(overlaps), scorer_(scorer)
+    {
+        firstBlock_ = -FloorDivided(-scorer.FirstLag, CoarseSteps);
+        const std::int64_t lastBlock = FloorDivided(scorer.LastLag, CoarseSteps);
+        Count = static_cast<std::size_t>(std::max<std::int64_t>(0, lastBlock - firstBlock_ + 1));
+    }
+
+    std::size_t Count = 0;
+
+    std::int64_t LagOf(std::size_t index) const { return CoarseSteps * (firstBlock_ + static_cast<std::int64_t>(index)); }
+    double ScoreAt(std::size_t index) const
+    {
+        const std::int64_t block = firstBlock_ + static_cast<std::int64_t>(index);
+        return scorer_.Score(CoarseSteps * block, static_cast<double>(overlaps_.At(block)) / CoarseSteps);
+    }
+
+private:
+    const BlockOverlaps& overlaps_;
+    const LagScorer& scorer_;
+    std::int64_t firstBlock_ = 0;
+};
+
+// The indices of the best RefinedMaxima local maxima of the coarse scores among the lags that
+// admit(lag) keeps (their neighbours outside count as lower), the best first.
+template <typename Admit>
+std::vector<std::size_t> BestMaxima(const CoarseGrid& coarse, Admit&& admit)
+{
+    constexpr double Outside = -std::numeric_limits<double>::infinity();
+    const auto scoreAt = [&](std::size_t index) {
+        return index < coarse.Count && admit(coarse.LagOf(index)) ? coarse.ScoreAt(index) : Outside;
     };
-    std::int64_t referenceOn = 0;
-    for (std::int64_t step = span.First + firstLag; step < span.End + firstLag; ++step) referenceOn += onAt(step);
-    const auto n = static_cast<double>(length);
-    const auto cuesOn = static_cast<double>(cues.OnCount());
-    const double cuesSpread = cuesOn * (n - cuesOn);
-    for (std::int64_t lag = firstLag; lag <= lastLag; ++lag) {
-        if (lag > firstLag) referenceOn += onAt(span.End + lag - 1) - onAt(span.First + lag - 1);
-        const auto on = static_cast<double>(referenceOn);
-        const double spread = std::sqrt(on * (n - on) * cuesSpread);
-        const auto overlap = static_cast<double>(correlator.Overlap(lag));
-        visit(lag, spread > 0 ? (n * overlap - on * cuesOn) / spread : 0.0);
+    struct Maximum {
+        std::size_t Index;
+        double Score;
+    };
+    std::vector<Maximum> maxima;
+    double before = Outside, here = scoreAt(0);
+    for (std::size_t i = 0; i < coarse.Count; ++i) {
+        const double after = scoreAt(i + 1);
+        if (here != Outside && here > before && here >= after) maxima.push_back({i, here});
+        before = here, here = after;
+    }
+    const auto better = [](const Maximum& a, const Maximum& b) { return a.Score > b.Score || (a.Score == b.Score && a.Index < b.Index); };
+    const std::size_t kept = std::min(maxima.size(), RefinedMaxima);
+    std::partial_sort(maxima.begin(), maxima.begin() + static_cast<std::ptrdiff_t>(kept), maxima.end(), better);
+    std::vector<std::size_t> best;
+    for (std::size_t i = 0; i < kept; ++i) best.push_back(maxima[i].Index);
+    return best;
+}
+
+// Calls visit(lag, exact score) for the lags within RefinedSteps of each maximum that admit(lag)
+// keeps, and for every lag when the coarse grid holds none.
+template <typename Admit, typename Visit>
+void VisitAroundMaxima(const LagScorer& scorer, const CoarseGrid& coarse, Admit&& admit, Visit&& visit)
+{
+    if (coarse.Count == 0) {
+        for (std::int64_t lag = scorer.FirstLag; lag <= scorer.LastLag; ++lag)
+            if (admit(lag)) visit(lag, scorer.ExactScore(lag));
+        return;
+    }
+    for (const std::size_t index : BestMaxima(coarse, admit)) {
+        const std::int64_t at = coarse.LagOf(index);
+        for (std::int64_t lag = std::max(scorer.FirstLag, at - RefinedSteps); lag <= std::min(scorer.LastLag, at + RefinedSteps); ++lag)
+            if (admit(lag)) visit(lag, scorer.ExactScore(lag));
     }
 }
 
 }  // namespace
 
-SpanScores ScoreLags(const OverlapCorrelator& correlator, const ActivitySeries& reference, const ActivitySeries& cues)
+SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& reference, const ActivitySeries& cues)
 {
     SpanScores scores;
+    const LagScorer scorer(reference, cues);
+    if (scorer.FirstLag > scorer.LastLag) return scores;
+    const CoarseGrid coarse(overlaps, scorer);
+
     bool any = false;
-    VisitLags(correlator, reference, cues, [&](std::int64_t lag, double score) {
-        if (!any || score > scores.Peak) scores.Peak = score, scores.PeakLag = lag;
+    VisitAroundMaxima(scorer, coarse, [](std::int64_t) { return true; }, [&](std::int64_t lag, double score) {
+        if (!any || score > scores.Peak || (score == scores.Peak && lag < scores.PeakLag)) scores.Peak = score, scores.PeakLag = lag;
         any = true;
     });
-    double count = 0, sum = 0, squares = 0;
-    std::vector<double> near(static_cast<std::size_t>(2 * PeakWidthSteps + 1), -2.0);
-    VisitLags(correlator, reference, cues, [&](std::int64_t lag, double score) {
-        if (std::abs(lag - scores.PeakLag) <= PeakWidthSteps) {
-            near[static_cast<std::size_t>(lag - scores.PeakLag + PeakWidthSteps)] = score;
-            return;
-        }
-        scores.NextBest = count == 0 ? score : std::max(scores.NextBest, score);
-        count += 1, sum += score, squares += score * score;
+
+    const auto far = [&](std::int64_t lag) { return std::abs(lag - scores.PeakLag) > PeakWidthSteps; };
+    bool anyFar = false;
+    VisitAroundMaxima(scorer, coarse, far, [&](std::int64_t, double score) {
+        scores.NextBest = anyFar ? std::max(scores.NextBest, score) : score;
+        anyFar = true;
     });
+    double count = 0, sum = 0, squares = 0;
+    for (std::size_t i = 0; i < coarse.Count; ++i) {
+        if (!far(coarse.LagOf(i))) continue;
+        const double score = coarse.ScoreAt(i);
+        count += 1, sum += score, squares += score * score;
+    }
+
+    std::vector<double> near(static_cast<std::size_t>(2 * PeakWidthSteps + 1), -2.0);
+    for (std::int64_t lag = std::max(scorer.FirstLag, scores.PeakLag - PeakWidthSteps);
+         lag <= std::min(scorer.LastLag, scores.PeakLag + PeakWidthSteps); ++lag)
+        near[static_cast<std::size_t>(lag - scores.PeakLag + PeakWidthSteps)] = scorer.ExactScore(lag);
     const double top = scores.Peak - PeakTopShare * std::abs(scores.Peak);
     std::int64_t first = PeakWidthSteps, last = PeakWidthSteps;
     while (first > 0 && near[static_cast<std::size_t>(first - 1)] >= top) --first;

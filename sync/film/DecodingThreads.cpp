@@ -1,9 +1,8 @@
 #include "sync/film/DecodingThreads.h"
 
-#include <sched.h>
+#include "sync/UsableCores.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace cuesmith {
 
@@ -13,14 +12,7 @@ constexpr unsigned MostDecodingThreads = 8;
 
 unsigned DecodingThreads()
 {
-    unsigned cores = std::thread::hardware_concurrency();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        const auto count = static_cast<unsigned>(CPU_COUNT(&allowed));
-        cores = cores == 0 ? count : std::min(cores, count);
-    }
-    return std::clamp(cores, 1u, MostDecodingThreads);
+    return std::min(UsableCores(), MostDecodingThreads);
 }
 
 }  // namespace cuesmith

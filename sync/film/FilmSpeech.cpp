@@ -1,7 +1,8 @@
 #include "sync/film/FilmSpeech.h"
 
 #include "sync/film/SampleQueue.h"
-#include "sync/film/SpeechDetector.h"
+#include "sync/film/SpeechHearing.h"
+#include "sync/film/VoiceDecisions.h"
 
 #include <exception>
 #include <thread>
@@ -20,16 +21,21 @@ struct FinishedOnExit {
 
 ActivitySeries DetectSpeech(FilmSound& sound, const ProgressSink& progress)
 {
-    // Decoding takes about four times what detection does: on a second core, detection costs no time.
-    SpeechDetector detector;
+    // Three stages in order, each on a thread of its own: the sound decoded (in segments on several
+    // threads, handed on in order by this one), heard through the band filter as it is handed on,
+    // and decided on by WebRTC; on more than one core, hearing and deciding cost no time beside
+    // decoding.
+    VoiceDecisions decisions;
     SampleQueue queue;
+    SpeechHearing hearing({[&](std::span<const std::int16_t> steps) { queue.Push(steps); },
+                           [&](std::int64_t samples) { queue.PushSilence(samples); }});
     std::exception_ptr detectionFailure;
     {
         const std::jthread detecting([&] {
             try {
                 while (auto block = queue.Pop()) {
-                    detector.Add(block->Samples);
-                    detector.AddSilence(block->SilenceAfter);
+                    decisions.AddHeard(block->Samples);
+                    decisions.AddSilence(block->SilenceAfter);
                 }
             } catch (...) {
                 detectionFailure = std::current_exception();
@@ -37,12 +43,13 @@ ActivitySeries DetectSpeech(FilmSound& sound, const ProgressSink& progress)
             }
         });
         const FinishedOnExit finished{queue};
-        sound.Decode({[&](std::span<const std::int16_t> samples) { queue.Push(samples); },
-                      [&](std::int64_t samples) { queue.PushSilence(samples); }},
+        sound.Decode({[&](std::span<const std::int16_t> samples) { hearing.Add(samples); },
+                      [&](std::int64_t samples) { hearing.AddSilence(samples); }},
                      progress);
+        hearing.Flush();
     }
     if (detectionFailure) std::rethrow_exception(detectionFailure);
-    return detector.TakeSeries();
+    return decisions.TakeSeries();
 }
 
 }  // namespace cuesmith

@@ -16,7 +16,7 @@ struct SoundBlock {
     std::int64_t SilenceAfter = 0;
 };
 
-// Hands sound from the thread that decodes it to the thread that detects speech in it, in blocks
+// Hands sound from the thread that decodes (and hears) it to the thread that decides on it, in blocks
 // of a second, holding a few seconds at most so that memory stays the same for any film; silence
 // is handed as its length, however long.
 class SampleQueue {

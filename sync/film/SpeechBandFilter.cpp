@@ -16,6 +16,17 @@ constexpr double CutHertz = 250;
 // 10 dB below the film's own level (see the header's figures).
 constexpr double Level = 0.3;
 
+// As std::clamp(std::lround(value), -32768, 32767), without the call to the library that took a
+// third of the filter's time: truncated, then the rest of a half or more away from zero.
+std::int16_t Rounded(double value)
+{
+    const double clamped = std::clamp(value, -32768.0, 32767.0);
+    auto whole = static_cast<std::int32_t>(clamped);
+    const double rest = clamped - static_cast<double>(whole);
+    whole += (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+    return static_cast<std::int16_t>(whole);
+}
+
 }  // namespace
 
 double SpeechBandFilter::Section::operator()(double x)
@@ -47,11 +58,11 @@ SpeechBandFilter::SpeechBandFilter()
 
 void SpeechBandFilter::Filter(std::span<const std::int16_t> samples, std::span<std::int16_t> out)
 {
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        double value = samples[i];
-        for (Section& section : sections_) value = section(value);
-        out[i] = static_cast<std::int16_t>(std::clamp(std::lround(value), -32768L, 32767L));
-    }
+    // The sections on copies, which stay in registers where the members would be stored and loaded
+    // again for every sample.
+    auto [first, second] = sections_;
+    for (std::size_t i = 0; i < samples.size(); ++i) out[i] = Rounded(second(first(samples[i])));
+    sections_ = {first, second};
 }
 
 }  // namespace cuesmith

@@ -12,7 +12,7 @@ namespace cuesmith {
 // Measured on the realistic test films (five films of 22-36 min and one of 2 h, with the truth of
 // their speech; recall of the spoken steps, false speech of the steps without a voice, and the phi
 // coefficient with the subtitles shown at the right offset, which is what the alignment sees), with
-// SpeechDetector's pause bridging:
+// VoiceDecisions' pause bridging:
 //   untouched                      recall 0.76, false speech 0.150, phi 0.325
 //   high-pass at 250 Hz            recall 0.77, false speech 0.056, phi 0.354
 //   and the level 10 dB lower      recall 0.75, false speech 0.033, phi 0.372 (music-only film 0.01)

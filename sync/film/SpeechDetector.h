@@ -1,26 +1,20 @@
 #pragma once
 
 #include "sync/ActivitySeries.h"
-#include "sync/film/SpeechBandFilter.h"
+#include "sync/film/SpeechHearing.h"
+#include "sync/film/VoiceDecisions.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <vector>
-
-namespace webrtc {
-class AudioProcessing;
-}
 
 namespace cuesmith {
 
-// WebRTC's voice activity detector over 16 kHz mono sound, heard through SpeechBandFilter: one
-// speech or no-speech value for every 10 ms, for as long as the sound lasts. Pauses within speech up
-// to PauseInSpeechSteps long count as speech: a subtitle is shown through its speaker's pauses.
+// WebRTC's voice activity detector over 16 kHz mono sound on one thread: SpeechHearing's steps
+// decided by VoiceDecisions, one speech or no-speech value for every 10 ms, for as long as the
+// sound lasts. Throws what VoiceDecisions throws.
 class SpeechDetector {
 public:
     SpeechDetector();
-    ~SpeechDetector();
     SpeechDetector(const SpeechDetector&) = delete;
     SpeechDetector& operator=(const SpeechDetector&) = delete;
 
@@ -33,21 +27,8 @@ public:
     ActivitySeries TakeSeries();
 
 private:
-    void DetectStep(const std::int16_t* step);
-    void Decide(bool speech);
-    // Appends a decision to the series, bridging a pause within speech.
-    void Append(bool speech);
-
-    SpeechBandFilter filter_;
-    std::vector<std::int16_t> filtered_;
-    std::unique_ptr<webrtc::AudioProcessing> processing_;
-    std::vector<std::int16_t> partialStep_;
-    // The first decisions, dropped so that each later one lands on the step it is about.
-    std::size_t lagStepsLeft_;
-    ActivitySeries series_;
-    // No-speech steps since the last speech step, while there was one.
-    std::size_t pauseSteps_ = 0;
-    bool heardSpeech_ = false;
+    VoiceDecisions decisions_;
+    SpeechHearing hearing_;
 };
 
 }  // namespace cuesmith

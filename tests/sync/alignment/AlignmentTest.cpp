@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <cstdio>
 #include <random>
 
@@ -134,6 +136,46 @@ TEST(Alignment, FindsNothingInSilenceAndNeedsARatio)
     EXPECT_EQ(silent.Best().Score, 0);
     EXPECT_FALSE(IsConfident(silent));
     EXPECT_THROW(AlignCues(TimeSeries(speech), ReferenceActivity::Cues, CuesAt(speech, Pal, 0), Pal, {}), ESyncError);
+}
+
+// The calling thread's CPU affinity for a scope, which decides how many threads align.
+class CoresForScope {
+public:
+    explicit CoresForScope(int cores)
+    {
+        sched_getaffinity(0, sizeof saved_, &saved_);
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < cores; ++core)
+            if (CPU_ISSET(core, &saved_)) CPU_SET(core, &only), ++kept;
+        sched_setaffinity(0, sizeof only, &only);
+    }
+    ~CoresForScope() { sched_setaffinity(0, sizeof saved_, &saved_); }
+
+private:
+    cpu_set_t saved_;
+};
+
+TEST(Alignment, FindsTheSameMatchesOnOneThreadAsOnSeveral)
+{
+    const std::vector<TimeSpan> speech = Dialogue(900, 8);
+    const ActivitySeries reference = TimeSeries(speech);
+    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
+    const std::vector<FrameSpan> cues = CuesAt(speech, Pal, 2.3);
+    const auto align = [&](int cores) {
+        const CoresForScope scope(cores);
+        return AlignCues(reference, ReferenceActivity::Speech, cues, Ntsc, ratios);
+    };
+    const Alignment alone = align(1), together = align(4);
+    ASSERT_EQ(together.Matches.size(), ratios.size());
+    EXPECT_EQ(together.Chosen, alone.Chosen);
+    for (std::size_t i = 0; i < ratios.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(together.Matches[i].Ratio, ratios[i]);
+        EXPECT_EQ(together.Matches[i].OffsetSteps, alone.Matches[i].OffsetSteps);
+        EXPECT_EQ(together.Matches[i].Score, alone.Matches[i].Score);
+        EXPECT_EQ(together.Matches[i].Confidence, alone.Matches[i].Confidence);
+    }
 }
 
 }  // namespace

@@ -49,6 +49,23 @@ TEST_F(SpeechDetectorOfFilm, DecidesTheSameHoweverTheSoundIsCut)
     }
 }
 
+TEST_F(SpeechDetectorOfFilm, DecidesOnASilentRunAsOnItsZeros)
+{
+    // Runs shorter and longer than the settling at both ends, after a partial step.
+    const std::span<const std::int16_t> sound(*samples_);
+    const std::size_t cut = sound.size() / 3 + 77;
+    for (const std::int64_t run : {std::int64_t{50}, std::int64_t{SpeechSampleRate}, std::int64_t{7 * SpeechSampleRate + 33}}) {
+        SpeechDetector told, zeros;
+        for (SpeechDetector* detector : {&told, &zeros}) detector->Add(sound.first(cut));
+        told.AddSilence(run);
+        zeros.Add(std::vector<std::int16_t>(static_cast<std::size_t>(run), 0));
+        for (SpeechDetector* detector : {&told, &zeros}) detector->Add(sound.subspan(cut));
+        const ActivitySeries a = told.TakeSeries(), b = zeros.TakeSeries();
+        ASSERT_EQ(a.Size(), b.Size()) << "a run of " << run;
+        EXPECT_TRUE(std::equal(a.Steps().begin(), a.Steps().end(), b.Steps().begin())) << "a run of " << run;
+    }
+}
+
 TEST_F(SpeechDetectorOfFilm, HearsTheSentencesAndNotThePausesBetweenThem)
 {
     const ActivitySeries speech = Detect(samples_->size());
