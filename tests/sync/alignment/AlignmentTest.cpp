@@ -161,7 +161,7 @@ TEST(Alignment, FindsTheSameMatchesOnOneThreadAsOnSeveral)
     const std::vector<TimeSpan> speech = Dialogue(900, 8);
     const ActivitySeries reference = TimeSeries(speech);
     const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
-    const std::vector<FrameSpan> cues = CuesAt(speech, Pal, 2.3);
+    const std::vector<Cue> cues = CuesAt(speech, Pal, 2.3);
     const auto align = [&](int cores) {
         const CoresForScope scope(cores);
         return AlignCues(reference, ReferenceActivity::Speech, cues, Ntsc, ratios);
