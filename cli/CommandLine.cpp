@@ -105,7 +105,7 @@ int ReadAudioTrack(const std::string& text)
     const char* end = text.data() + text.size();
     const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
     if (!digits || std::from_chars(text.data(), end, number).ptr != end || number == 0) {
-        throw UsageError("--audio-track: '" + text + "' is not a track number (1 for the first)");
+        throw UsageError("--audio-track: " + Format(_("'%s' is not a track number (1 for the first)"), {text}));
     }
     return number;
 }
@@ -211,7 +211,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         throw UsageError(_("--sync-to re-times the whole file: it takes no --from or --until"));
     }
     if (line.AudioTrack && !line.SyncTo) {
-        throw UsageError("--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM");
+        throw UsageError(_("--audio-track picks the sound track of the film of --sync-to: give --sync-to FILM"));
     }
     if (!line.Rates && !line.Sync && !line.SyncTo) {
         if (operands.empty()) throw UsageError(_("missing SHIFT"));

@@ -44,6 +44,11 @@ void TApplication::Initialize(int& argc, char** argv)
 
 void TApplication::Finalize()
 {
+    if (running_) {
+        // The process is ending: the application is left to it, not deleted with this object.
+        static_cast<void>(eventLoop_.release());
+        return;
+    }
     mainForm_ = nullptr;
     for (const QPointer<QWidget>& form : forms_) delete form.data();
     forms_.clear();
@@ -62,7 +67,9 @@ void TApplication::SetTitle(const QString& title)
 int TApplication::Run()
 {
     if (mainForm_) mainForm_->show();
+    running_ = true;
     const int exitCode = QApplication::exec();
+    running_ = false;
     Finalize();
     return exitCode;
 }

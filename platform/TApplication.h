@@ -26,7 +26,9 @@ public:
     // Creates the event loop's application; argc and argv must outlive it.
     void Initialize(int& argc, char** argv);
 
-    // Frees the forms and the event loop's application. Run does this when its loop ends.
+    // Frees the forms and the event loop's application. Run does this when its loop ends. While
+    // Run's loop still runs (the process ends by exit() from inside it, as Qt's does when the
+    // display is gone), it frees nothing: the forms cannot go from under their own event handling.
     void Finalize();
 
     // The application's name: the caption of the error report and the name the desktop shows, in
@@ -65,6 +67,7 @@ private:
     // Guarded, so that a form Qt has deleted leaves the list.
     std::vector<QPointer<QWidget>> forms_;
     QPointer<QWidget> mainForm_;
+    bool running_ = false;
     ModalMessageBoxPresenter modalBoxes_;
     MessageBoxPresenter* presenter_ = &modalBoxes_;
 };

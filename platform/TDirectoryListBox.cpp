@@ -5,12 +5,14 @@
 #include "platform/FolderEntries.h"
 #include "platform/ListItemDelegate.h"
 #include "platform/PathJoin.h"
+#include "platform/StandInIcon.h"
 #include "platform/TDriveComboBox.h"
 #include "platform/TFileListBox.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace cuesmith {
 
@@ -105,8 +107,9 @@ void TDirectoryListBox::BuildList()
 {
     stale_ = false;
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon standIn = StandInIcon(*this);
+    const QIcon open = drawn_ ? style()->standardIcon(QStyle::SP_DirOpenIcon) : standIn;
+    const QIcon closed = drawn_ ? style()->standardIcon(QStyle::SP_DirClosedIcon) : standIn;
 
     int level = 0;
     for (const QByteArray& path : ChainFromRoot(directory_)) {
@@ -114,6 +117,7 @@ void TDirectoryListBox::BuildList()
         entry->setData(PathRole, path);
         entry->setData(ListItemDelegate::IndentRole, level++);
     }
+    chainLength_ = count();
     setCurrentRow(count() - 1);
 
     for (const LocalName& subfolder : ReadSubfolders(directory_)) {
@@ -135,6 +139,23 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+bool TDirectoryListBox::viewportEvent(QEvent* event)
+{
+    const bool handled = QListWidget::viewportEvent(event);
+    if (event->type() == QEvent::Paint && !drawn_) {
+        drawn_ = true;
+        QTimer::singleShot(0, this, &TDirectoryListBox::ShowFolderIcons);
+    }
+    return handled;
+}
+
+void TDirectoryListBox::ShowFolderIcons()
+{
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (int row = 0; row < count(); ++row) item(row)->setIcon(row < chainLength_ ? open : closed);
 }
 
 }  // namespace cuesmith

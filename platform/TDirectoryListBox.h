@@ -14,7 +14,7 @@ class TDriveComboBox;
 class TFileListBox;
 
 // Shows the chain of folders from the root down to its folder, then that folder's subfolders,
-// indented, with open and closed folder icons; every name the file system holds is listed, and
+// indented, with open and closed folder icons (once it has been drawn: StandInIcon); every name the file system holds is listed, and
 // the bytes of each are kept for its path. Double click or Enter opens an entry. FileList names
 // the file list that shows its folder.
 class TDirectoryListBox : public QListWidget, public LinkedControl, public LoadedControl {
@@ -53,15 +53,20 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void Rebuild();
     void BuildList();
     void Open(const QListWidgetItem* entry);
+    void ShowFolderIcons();
 
     ListItemDelegate* delegate_;
     QByteArray directory_;
     bool stale_ = false;
+    // Entries from the root to the folder, which show the open folder icon; the rest show the closed.
+    int chainLength_ = 0;
+    bool drawn_ = false;
     QString fileListName_;
     TFileListBox* fileList_ = nullptr;
     TDriveComboBox* driveCombo_ = nullptr;

@@ -4,18 +4,20 @@
 #include "platform/EnterFolder.h"
 #include "platform/EventHandler.h"
 #include "platform/FolderEntries.h"
+#include "platform/StandInIcon.h"
 #include "platform/TDirectoryListBox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QTimer>
 
 namespace cuesmith {
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent), drives_(AvailableDrives())
 {
-    const QIcon icon = QFileIconProvider().icon(QFileIconProvider::Drive);
-    for (const QString& drive : drives_) addItem(icon, QDir::toNativeSeparators(drive));
+    const QIcon standIn = StandInIcon(*this);
+    for (const QString& drive : drives_) addItem(standIn, QDir::toNativeSeparators(drive));
     FolderShown(CurrentFolder());
     connect(this, &QComboBox::activated, this, [this](int index) { RunHandler([&] { DrivePicked(index); }); });
 }
@@ -26,6 +28,17 @@ void TDriveComboBox::ResolveLinks(const QWidget& form)
     if (!dirList_) return;
     dirList_->SetDriveCombo(this);
     FolderShown(dirList_->LocalDirectory());
+}
+
+void TDriveComboBox::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    if (drawn_) return;
+    drawn_ = true;
+    QTimer::singleShot(0, this, [this] {
+        const QIcon icon = QFileIconProvider().icon(QFileIconProvider::Drive);
+        for (int i = 0; i < count(); ++i) setItemIcon(i, icon);
+    });
 }
 
 void TDriveComboBox::FolderShown(const QByteArray& folder)

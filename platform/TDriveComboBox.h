@@ -14,7 +14,7 @@ class TDirectoryListBox;
 
 // Offers the drives and shows the one holding its folder list's folder. Picking a drive moves the
 // folder list to the folder last shown on that drive in this run, the drive's root at first.
-// DirList names the folder list.
+// DirList names the folder list. Its drives take their icon once it has been drawn (StandInIcon).
 class TDriveComboBox : public QComboBox, public LinkedControl {
     Q_OBJECT
     Q_PROPERTY(QString DirList READ DirListName WRITE SetDirListName)
@@ -32,6 +32,9 @@ public:
     // Called by the folder list after it shows another folder (the file system's bytes).
     void FolderShown(const QByteArray& folder);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void DrivePicked(int index);
 
@@ -39,6 +42,7 @@ private:
     QHash<QString, QByteArray> lastFolder_;
     QString dirListName_;
     TDirectoryListBox* dirList_ = nullptr;
+    bool drawn_ = false;
 };
 
 }  // namespace cuesmith

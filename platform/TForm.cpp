@@ -69,7 +69,10 @@ void TForm::ApplyBorderStyle()
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         break;
     case bsDialog:
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        // A title with the window menu and the close button, nothing to minimise or maximise; the
+        // owner makes it transient and the fixed size below gives the manager min = max.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
         break;
     }
     setFixedSize(size());

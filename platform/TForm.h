@@ -12,8 +12,9 @@ enum TCloseAction { caNone, caHide, caFree };
 // OnCreate handler (a failure there goes to the error report and the form is still usable) and
 // then lets the controls show what they were set to.
 //
-// Form settings, set in the description: BorderStyle, Position, FontName and FontHeight (pixels,
-// negative, as in "-11") and AcceptFiles (OnDropFile fires for a file or folder dropped onto the
+// Form settings, set in the description: BorderStyle (bsSizeable a plain window; bsSingle fixed in
+// size, with minimise and close but no maximise; bsDialog a fixed dialog with only close, transient
+// for its owner), Position, FontName and FontHeight (pixels, negative, as in "-11") and AcceptFiles (OnDropFile fires for a file or folder dropped onto the
 // form). Enter clicks the focused push button, else the default one; Esc clicks the push button
 // whose "Cancel" property is true.
 class TForm : public QWidget {

@@ -36,7 +36,8 @@ bool IsEnglish(std::string_view entry)
 
 // gettext makes a path of every entry of LANGUAGE, "../../x" too: only language names are kept, so
 // that no catalogue is read from outside the program's own folder. The list ends at English, which
-// has no catalogue, so that gettext does not take a language after it, as the window does not.
+// has no catalogue, so that gettext does not take a language after it, as the window does not; it
+// stays as "en", as an empty list would hand the choice to the locale's language.
 void KeepLanguagesOfCatalogues()
 {
     const char* list = std::getenv("LANGUAGE");
@@ -46,7 +47,10 @@ void KeepLanguagesOfCatalogues()
     while (true) {
         const std::size_t colon = rest.find(':');
         const std::string_view entry = rest.substr(0, colon);
-        if (IsEnglish(entry)) break;
+        if (IsEnglish(entry)) {
+            kept += kept.empty() ? "en" : ":en";
+            break;
+        }
         if (IsLanguageName(entry)) kept += (kept.empty() ? "" : ":") + std::string(entry);
         if (colon == std::string_view::npos) break;
         rest.remove_prefix(colon + 1);
@@ -104,6 +108,11 @@ void UseCatalogues(const std::string& localeFolder)
     KeepLanguagesOfCatalogues();
     ::bindtextdomain(TextDomain, localeFolder.c_str());
     CataloguesBound.store(true, std::memory_order_relaxed);
+}
+
+void TranslateIntoUtf8()
+{
+    ::bind_textdomain_codeset(TextDomain, "UTF-8");
 }
 
 }  // namespace cuesmith

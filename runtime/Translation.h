@@ -31,4 +31,8 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
 // those after English.
 void UseCatalogues(const std::string& localeFolder);
 
+// From now on, messages come in UTF-8 whatever the character set of the user's locale: for readers
+// that take them as UTF-8, such as Qt and the window that reads the sync program's answer.
+void TranslateIntoUtf8();
+
 }  // namespace cuesmith

@@ -140,6 +140,119 @@ Návrhy i kritika jsou vítány: kam je poslat, říká oddíl „Reporting a pr
     </message>
 </context>
 <context>
+    <name>cuesmith::FilmFiles</name>
+    <message>
+        <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
+        <translation>Filmy a zvukové soubory</translation>
+    </message>
+    <message>
+        <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Soubory titulků sladěné s filmem</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Všechny soubory</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncAnswerText</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 snímek</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n snímek</numerusform>
+            <numerusform>%n snímky</numerusform>
+            <numerusform>%n snímků</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The subtitles start in time with the reference&apos;s frames.</source>
+        <translation>Titulky začínají včas vůči snímkům předlohy.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 late in the reference&apos;s frames.</source>
+        <translation>Titulky jsou vůči snímkům předlohy o %1 pozadu.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 early in the reference&apos;s frames.</source>
+        <translation>Titulky jsou vůči snímkům předlohy o %1 napřed.</translation>
+    </message>
+    <message>
+        <source>Their frames are counted %1/%2 times as fast.</source>
+        <translation>Jejich snímky se počítají v poměru %1/%2.</translation>
+    </message>
+    <message>
+        <source>The subtitles are already in sync with the film, at its %1 frames a second.</source>
+        <translation>Titulky už jsou s filmem v souladu; film má %1 snímků/s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Titulky se zpožďují o %1 s (%2) a byly vytvořeny pro %3 snímků/s, stejně jako film.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Titulky předbíhají o %1 s (%2) a byly vytvořeny pro %3 snímků/s, stejně jako film.</translation>
+    </message>
+    <message>
+        <source>The subtitles start in time and were made for %1 frames a second; the film runs at %2.</source>
+        <translation>Titulky začínají včas a byly vytvořeny pro %1 snímků/s; film má %2 snímků/s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Titulky se zpožďují o %1 s (%2) a byly vytvořeny pro %3 snímků/s; film má %4 snímků/s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Titulky předbíhají o %1 s (%2) a byly vytvořeny pro %3 snímků/s; film má %4 snímků/s.</translation>
+    </message>
+    <message>
+        <source>Confidence %1 (score %2 against %3 at the next best offset).</source>
+        <translation>Jistota %1 (skóre %2 proti %3 u dalšího nejlepšího posunu).</translation>
+    </message>
+    <message>
+        <source>No confident match was found between the subtitles and %1 (confidence %2).</source>
+        <translation>Mezi titulky a %1 nebyla nalezena jistá shoda (jistota %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, then what is wrong with it in the command line&apos;s words: &quot;film.mkv cannot be opened: ...&quot;. Where those words read as no predicate of the name, put a colon between them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncProgramRun</name>
+    <message>
+        <source>cannot be started: %1</source>
+        <translation>nelze spustit: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its reading stopped</source>
+        <translation>nelze přečíst: čtení se přerušilo</translation>
+    </message>
+    <message>
+        <source>stopped without an answer (exit status %1)</source>
+        <translation>skončil bez odpovědi (návratový kód %1)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Načítání %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
     <name>cuesmith::TFormCuesmith</name>
     <message>
         <source>Number of frames you want to add to the output.
@@ -174,6 +287,24 @@ Přepsat?</translation>
     <message>
         <source>Done</source>
         <translation>Hotovo</translation>
+    </message>
+    <message>
+        <source>The sync program</source>
+        <translation>Synchronizační program</translation>
+    </message>
+    <message>
+        <source>Make the output with this?</source>
+        <translation>Vytvořit podle toho výstupní soubor?</translation>
+    </message>
+    <message>
+        <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>
+Nothing was written.</source>
+        <translation>Tento Cuesmith byl sestaven bez synchronizace s filmem.<byte value="xd"/>
+Nic nebylo zapsáno.</translation>
+    </message>
+    <message>
+        <source>Sync to film</source>
+        <translation>Synchronizace s filmem</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,118 @@ Vorschläge und Kritik sind willkommen: Wohin Sie sie senden, steht im Abschnitt
     </message>
 </context>
 <context>
+    <name>cuesmith::FilmFiles</name>
+    <message>
+        <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
+        <translation>Filme und Audiodateien</translation>
+    </message>
+    <message>
+        <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Zum Film synchrone Untertiteldateien</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncAnswerText</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The subtitles start in time with the reference&apos;s frames.</source>
+        <translation>Die Untertitel beginnen passend zu den Bildern der Vorlage.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 late in the reference&apos;s frames.</source>
+        <translation>Die Untertitel liegen %1 hinter den Bildern der Vorlage.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 early in the reference&apos;s frames.</source>
+        <translation>Die Untertitel liegen %1 vor den Bildern der Vorlage.</translation>
+    </message>
+    <message>
+        <source>Their frames are counted %1/%2 times as fast.</source>
+        <translation>Ihre Bilder werden %1/%2-mal so schnell gezählt.</translation>
+    </message>
+    <message>
+        <source>The subtitles are already in sync with the film, at its %1 frames a second.</source>
+        <translation>Die Untertitel sind bereits synchron zum Film (%1 Bilder pro Sekunde).</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Die Untertitel kommen %1 s zu spät (%2) und wurden wie der Film für %3 Bilder pro Sekunde erstellt.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Die Untertitel kommen %1 s zu früh (%2) und wurden wie der Film für %3 Bilder pro Sekunde erstellt.</translation>
+    </message>
+    <message>
+        <source>The subtitles start in time and were made for %1 frames a second; the film runs at %2.</source>
+        <translation>Die Untertitel beginnen rechtzeitig und wurden für %1 Bilder pro Sekunde erstellt; der Film läuft mit %2.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Die Untertitel kommen %1 s zu spät (%2) und wurden für %3 Bilder pro Sekunde erstellt; der Film läuft mit %4.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Die Untertitel kommen %1 s zu früh (%2) und wurden für %3 Bilder pro Sekunde erstellt; der Film läuft mit %4.</translation>
+    </message>
+    <message>
+        <source>Confidence %1 (score %2 against %3 at the next best offset).</source>
+        <translation>Sicherheit %1 (Wert %2 gegenüber %3 bei der nächstbesten Verschiebung).</translation>
+    </message>
+    <message>
+        <source>No confident match was found between the subtitles and %1 (confidence %2).</source>
+        <translation>Zwischen den Untertiteln und %1 wurde keine sichere Übereinstimmung gefunden (Sicherheit %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, then what is wrong with it in the command line&apos;s words: &quot;film.mkv cannot be opened: ...&quot;. Where those words read as no predicate of the name, put a colon between them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncProgramRun</name>
+    <message>
+        <source>cannot be started: %1</source>
+        <translation>kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its reading stopped</source>
+        <translation>kann nicht gelesen werden: das Lesen brach ab</translation>
+    </message>
+    <message>
+        <source>stopped without an answer (exit status %1)</source>
+        <translation>wurde ohne Antwort beendet (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>cuesmith::TFormCuesmith</name>
     <message>
         <source>Number of frames you want to add to the output.
@@ -174,6 +286,24 @@ Overwrite?</source>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>The sync program</source>
+        <translation>Das Synchronisationsprogramm</translation>
+    </message>
+    <message>
+        <source>Make the output with this?</source>
+        <translation>Die Ausgabedatei damit erstellen?</translation>
+    </message>
+    <message>
+        <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>
+Nothing was written.</source>
+        <translation>Dieses Cuesmith wurde ohne Synchronisation zum Film gebaut.<byte value="xd"/>
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Sync to film</source>
+        <translation>Mit Film abgleichen</translation>
     </message>
 </context>
 <context>

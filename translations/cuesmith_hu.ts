@@ -140,6 +140,117 @@ A javaslatokat és a kritikát szívesen fogadjuk: hogy hová küldje őket, azt
     </message>
 </context>
 <context>
+    <name>cuesmith::FilmFiles</name>
+    <message>
+        <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
+        <translation>Filmek és hangfájlok</translation>
+    </message>
+    <message>
+        <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>A filmmel szinkronban lévő feliratfájlok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Minden fájl</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncAnswerText</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 képkocka</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n képkocka</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The subtitles start in time with the reference&apos;s frames.</source>
+        <translation>A feliratok a minta képkockáihoz képest időben kezdődnek.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 late in the reference&apos;s frames.</source>
+        <translation>A feliratok késése a minta képkockáihoz képest: %1.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 early in the reference&apos;s frames.</source>
+        <translation>A feliratok sietése a minta képkockáihoz képest: %1.</translation>
+    </message>
+    <message>
+        <source>Their frames are counted %1/%2 times as fast.</source>
+        <translation>Képkockáik számlálási sebességének szorzója: %1/%2.</translation>
+    </message>
+    <message>
+        <source>The subtitles are already in sync with the film, at its %1 frames a second.</source>
+        <translation>A feliratok már szinkronban vannak a filmmel (%1 képkocka/mp).</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>A feliratok %1 mp-et késnek (%2), és a film sebességéhez, %3 képkocka/mp-hez készültek.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>A feliratok %1 mp-et sietnek (%2), és a film sebességéhez, %3 képkocka/mp-hez készültek.</translation>
+    </message>
+    <message>
+        <source>The subtitles start in time and were made for %1 frames a second; the film runs at %2.</source>
+        <translation>A feliratok időben kezdődnek, és %1 képkocka/mp-hez készültek; a film sebessége %2 képkocka/mp.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>A feliratok %1 mp-et késnek (%2), és %3 képkocka/mp-hez készültek; a film sebessége %4 képkocka/mp.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>A feliratok %1 mp-et sietnek (%2), és %3 képkocka/mp-hez készültek; a film sebessége %4 képkocka/mp.</translation>
+    </message>
+    <message>
+        <source>Confidence %1 (score %2 against %3 at the next best offset).</source>
+        <translation>Megbízhatóság: %1 (pontszám: %2, a következő legjobb eltolásnál %3).</translation>
+    </message>
+    <message>
+        <source>No confident match was found between the subtitles and %1 (confidence %2).</source>
+        <translation>Nem található biztos egyezés a feliratok és a(z) %1 között (megbízhatóság: %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Semmi sem lett kiírva.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, then what is wrong with it in the command line&apos;s words: &quot;film.mkv cannot be opened: ...&quot;. Where those words read as no predicate of the name, put a colon between them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncProgramRun</name>
+    <message>
+        <source>cannot be started: %1</source>
+        <translation>nem indítható: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its reading stopped</source>
+        <translation>nem olvasható: a beolvasás megszakadt</translation>
+    </message>
+    <message>
+        <source>stopped without an answer (exit status %1)</source>
+        <translation>válasz nélkül leállt (kilépési kód: %1)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 beolvasása...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
     <name>cuesmith::TFormCuesmith</name>
     <message>
         <source>Number of frames you want to add to the output.
@@ -174,6 +285,24 @@ Felülírja?</translation>
     <message>
         <source>Done</source>
         <translation>Kész</translation>
+    </message>
+    <message>
+        <source>The sync program</source>
+        <translation>A szinkronizáló program</translation>
+    </message>
+    <message>
+        <source>Make the output with this?</source>
+        <translation>Létrehozza ezzel a kimeneti fájlt?</translation>
+    </message>
+    <message>
+        <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>
+Nothing was written.</source>
+        <translation>Ez a Cuesmith a filmhez szinkronizálás nélkül készült.<byte value="xd"/>
+Semmi sem lett kiírva.</translation>
+    </message>
+    <message>
+        <source>Sync to film</source>
+        <translation>Szinkronizálás a filmhez</translation>
     </message>
 </context>
 <context>

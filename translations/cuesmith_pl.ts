@@ -140,6 +140,119 @@ Sugestie i krytyka są mile widziane: dokąd je wysłać, mówi rozdział „Rep
     </message>
 </context>
 <context>
+    <name>cuesmith::FilmFiles</name>
+    <message>
+        <source>Films and sound</source>
+        <extracomment>A file type of the film dialog, shown before its masks; without &quot;|&quot;, which separates them.</extracomment>
+        <translation>Filmy i pliki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Subtitle files in sync with the film</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Pliki napisów zgrane z filmem</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <extracomment>A file type of the film dialog, without &quot;|&quot;.</extracomment>
+        <translation>Wszystkie pliki</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncAnswerText</name>
+    <message>
+        <source>1 frame</source>
+        <translation>1 klatka</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n klatka</numerusform>
+            <numerusform>%n klatki</numerusform>
+            <numerusform>%n klatek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The subtitles start in time with the reference&apos;s frames.</source>
+        <translation>Napisy zaczynają się w porę względem klatek wzorca.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 late in the reference&apos;s frames.</source>
+        <translation>Opóźnienie napisów względem klatek wzorca: %1.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 early in the reference&apos;s frames.</source>
+        <translation>Wyprzedzenie napisów względem klatek wzorca: %1.</translation>
+    </message>
+    <message>
+        <source>Their frames are counted %1/%2 times as fast.</source>
+        <translation>Ich klatki są liczone w tempie %1/%2 względem wzorca.</translation>
+    </message>
+    <message>
+        <source>The subtitles are already in sync with the film, at its %1 frames a second.</source>
+        <translation>Napisy są już zgrane z filmem, który ma %1 kl./s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Napisy pojawiają się o %1 s za późno (%2) i zrobiono je dla %3 kl./s, jak film.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for the film&apos;s %3 frames a second.</source>
+        <translation>Napisy pojawiają się o %1 s za wcześnie (%2) i zrobiono je dla %3 kl./s, jak film.</translation>
+    </message>
+    <message>
+        <source>The subtitles start in time and were made for %1 frames a second; the film runs at %2.</source>
+        <translation>Napisy zaczynają się w porę i zrobiono je dla %1 kl./s; film ma %2 kl./s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s late (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Napisy pojawiają się o %1 s za późno (%2) i zrobiono je dla %3 kl./s; film ma %4 kl./s.</translation>
+    </message>
+    <message>
+        <source>The subtitles are %1 s early (%2) and were made for %3 frames a second; the film runs at %4.</source>
+        <translation>Napisy pojawiają się o %1 s za wcześnie (%2) i zrobiono je dla %3 kl./s; film ma %4 kl./s.</translation>
+    </message>
+    <message>
+        <source>Confidence %1 (score %2 against %3 at the next best offset).</source>
+        <translation>Pewność %1 (wynik %2 wobec %3 przy następnym najlepszym przesunięciu).</translation>
+    </message>
+    <message>
+        <source>No confident match was found between the subtitles and %1 (confidence %2).</source>
+        <translation>Nie znaleziono pewnego dopasowania napisów do %1 (pewność %2).</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file&apos;s name, then what is wrong with it in the command line&apos;s words: &quot;film.mkv cannot be opened: ...&quot;. Where those words read as no predicate of the name, put a colon between them.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>cuesmith::SyncProgramRun</name>
+    <message>
+        <source>cannot be started: %1</source>
+        <translation>nie można uruchomić: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: its reading stopped</source>
+        <translation>nie można odczytać: odczyt został przerwany</translation>
+    </message>
+    <message>
+        <source>stopped without an answer (exit status %1)</source>
+        <translation>zakończył działanie bez odpowiedzi (kod wyjścia %1)</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Wczytywanie %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
     <name>cuesmith::TFormCuesmith</name>
     <message>
         <source>Number of frames you want to add to the output.
@@ -174,6 +287,24 @@ Zastąpić go?</translation>
     <message>
         <source>Done</source>
         <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>The sync program</source>
+        <translation>Program synchronizacji</translation>
+    </message>
+    <message>
+        <source>Make the output with this?</source>
+        <translation>Utworzyć plik wyjściowy z tymi ustawieniami?</translation>
+    </message>
+    <message>
+        <source>This Cuesmith was built without the sync to the film.<byte value="xd"/>
+Nothing was written.</source>
+        <translation>Ten Cuesmith zbudowano bez synchronizacji z filmem.<byte value="xd"/>
+Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Sync to film</source>
+        <translation>Synchronizacja z filmem</translation>
     </message>
 </context>
 <context>

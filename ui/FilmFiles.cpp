@@ -3,6 +3,7 @@
 #include "platform/FileMask.h"
 #include "platform/FolderEntries.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace cuesmith {
@@ -26,8 +27,14 @@ QString FilmDialogFilter()
 {
     QStringList masks;
     for (const char* extension : FilmExtensions) masks.append(QStringLiteral("*.") + QLatin1String(extension));
-    return QStringLiteral("Films and sound|") + masks.join(QLatin1Char(';')) +
-           QStringLiteral("|Subtitle files in sync with the film|*.srt;*.sub|All files|*");
+    //: A file type of the film dialog, shown before its masks; without "|", which separates them.
+    const QString films = QCoreApplication::translate("cuesmith::FilmFiles", "Films and sound");
+    //: A file type of the film dialog, without "|".
+    const QString subtitles = QCoreApplication::translate("cuesmith::FilmFiles", "Subtitle files in sync with the film");
+    //: A file type of the film dialog, without "|".
+    const QString all = QCoreApplication::translate("cuesmith::FilmFiles", "All files");
+    return films + QLatin1Char('|') + masks.join(QLatin1Char(';')) + QLatin1Char('|') + subtitles + QStringLiteral("|*.srt;*.sub|") + all +
+           QStringLiteral("|*");
 }
 
 bool IsFilmName(const QByteArray& name)

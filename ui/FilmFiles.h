@@ -7,8 +7,9 @@
 
 namespace cuesmith {
 
-// The file types of the film dialog: films and sound by their usual extensions (whatever FFmpeg
-// reads is taken, these are the ones offered), subtitle files in sync with the film, and all files.
+// The file types of the film dialog, described in the window's language: films and sound by their
+// usual extensions (whatever FFmpeg reads is taken, these are the ones offered), subtitle files in
+// sync with the film, and all files.
 QString FilmDialogFilter();
 
 // Whether a file name (the file system's bytes) has the extension of a film or of sound, in either

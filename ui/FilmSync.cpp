@@ -15,14 +15,14 @@ namespace cuesmith {
 // The input is re-timed by what the film says only when the match is sure and the user agrees.
 void TFormCuesmith::SyncToFilm(const QByteArray& film, const QByteArray& input, const QByteArray& output)
 {
-    const std::optional<SyncAnswer> answer = AskSyncProgram(this, film, input);
+    const QString caption = SyncCaption();
+    const std::optional<SyncAnswer> answer = AskSyncProgram(this, caption, film, input);
     if (!answer) return;
-    const QString caption = QStringLiteral("Sync to film");
     const QString filmName = ShownName(FileNameOf(film));
     if (const auto* failure = std::get_if<SyncFailure>(&*answer)) {
         const QString name = failure->File == SyncFailure::Of::Film    ? filmName
                              : failure->File == SyncFailure::Of::Input ? ShownName(FileNameOf(input))
-                                                                       : QStringLiteral("The sync program");
+                                                                       : tr("The sync program");
         Application.MessageBox(SyncFailureText(name, failure->Message), caption, MB_OK | MB_ICONWARNING);
         return;
     }
@@ -32,7 +32,7 @@ void TFormCuesmith::SyncToFilm(const QByteArray& film, const QByteArray& input, 
         return;
     }
     if (Application.MessageBox(SyncFindingText(finding, filmName, FormatSettings.DecimalSeparator) +
-                                   QStringLiteral("\r\n\r\nMake the output with this?"),
+                                   QStringLiteral("\r\n\r\n") + tr("Make the output with this?"),
                                caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {
         return;
     }

@@ -17,6 +17,11 @@ namespace cuesmith {
 
 namespace {
 
+// The context of these texts in the window's catalogues.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(cuesmith::SyncProgramRun)
+};
+
 const QString SyncProgramName = QStringLiteral("cuesmith-shift-sync");
 
 QString SyncProgramPath()
@@ -31,19 +36,19 @@ QString SyncProgramPath()
 SyncFailure Stopped(const QProcess& child)
 {
     if (child.error() == QProcess::FailedToStart) {
-        return {SyncFailure::Of::Program, QStringLiteral("cannot be started: %1").arg(child.errorString())};
+        return {SyncFailure::Of::Program, Text::tr("cannot be started: %1").arg(child.errorString())};
     }
     // A film that takes the decoder down is what ends the reading early.
-    if (child.exitStatus() == QProcess::CrashExit) return {SyncFailure::Of::Film, QStringLiteral("cannot be read: its reading stopped")};
-    return {SyncFailure::Of::Program, QStringLiteral("stopped without an answer (exit status %1)").arg(child.exitCode())};
+    if (child.exitStatus() == QProcess::CrashExit) return {SyncFailure::Of::Film, Text::tr("cannot be read: its reading stopped")};
+    return {SyncFailure::Of::Program, Text::tr("stopped without an answer (exit status %1)").arg(child.exitCode())};
 }
 
 }  // namespace
 
-std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QByteArray& film, const QByteArray& input)
+std::optional<SyncAnswer> AskSyncProgram(QWidget* owner, const QString& caption, const QByteArray& film, const QByteArray& input)
 {
-    QProgressDialog progress(QStringLiteral("Reading %1...").arg(ShownName(FileNameOf(film))), QStringLiteral("Cancel"), 0, 100, owner);
-    progress.setWindowTitle(QStringLiteral("Sync to film"));
+    QProgressDialog progress(Text::tr("Reading %1...").arg(ShownName(FileNameOf(film))), Text::tr("Cancel"), 0, 100, owner);
+    progress.setWindowTitle(caption);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);

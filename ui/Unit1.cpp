@@ -154,13 +154,18 @@ void TFormCuesmith::btnSyncClick()
     if (!TakeInputAndOutput()) return;
     const QByteArray folder = FileListBoxInput->LocalDirectory();
     TOpenDialog dialog(this);
-    dialog.Title = QStringLiteral("Sync to film");
+    dialog.Title = SyncCaption();
     dialog.InitialDir = ShownName(folder);
     dialog.Filter = FilmDialogFilter();
     if (const std::optional<QByteArray> film = SameNameFilm(folder, FileNameOf(InputPath))) {
         dialog.FileName = ShownName(JoinPath(folder, *film));
     }
     if (dialog.Execute()) SyncToFilm(dialog.LocalFileName(), InputPath, OutputPath);
+}
+
+QString TFormCuesmith::SyncCaption()
+{
+    return tr("Sync to film");
 }
 
 void TFormCuesmith::DirectoryListBoxInputChange()

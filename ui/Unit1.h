@@ -35,6 +35,8 @@ private:
     void OutputMade();
     // Re-times input into output by what the film says (FilmSync.cpp), once the paths are taken.
     void SyncToFilm(const QByteArray& film, const QByteArray& input, const QByteArray& output);
+    // The caption of the film dialog and of every box of the sync.
+    static QString SyncCaption();
     void RateFieldChanged(const TEdit& field);
     QByteArray OutputName() const;
 

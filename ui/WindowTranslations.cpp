@@ -24,6 +24,7 @@ QStringList UserUiLanguages()
 void InstallTranslations(const QStringList& languages, const QString& programFolder)
 {
     UseCatalogues(QFile::encodeName(programFolder + QStringLiteral("/../share/locale")).toStdString());
+    TranslateIntoUtf8();
     const QString folder = programFolder + QStringLiteral("/../share/cuesmith/translations");
     for (const QString& language : languages) {
         // A QLocale of its own names only its language, script and country, whatever the text was.

@@ -12,7 +12,7 @@ QStringList UserUiLanguages();
 // Shows the window's texts and Qt's own (the buttons Yes, No and OK, the file dialog) in the first
 // of languages that the window has a translation for, from programFolder/../share/cuesmith/
 // translations and Qt's translations; and the libraries' messages through gettext, from
-// programFolder/../share/locale. Loads nothing when English comes first or none has one.
+// programFolder/../share/locale, in UTF-8. Loads nothing when English comes first or none has one.
 void InstallTranslations(const QStringList& languages, const QString& programFolder);
 
 }  // namespace cuesmith

@@ -4,11 +4,12 @@
 #include "conversion/FrameConverter.h"
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
+#include "runtime/Translation.h"
 #include "sync/plan/SyncFinding.h"
 #include "sync/subtitles/SubtitleAlignment.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,11 +44,14 @@ std::string RateFraction(const FrameRate& rate)
     return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
 }
 
-std::string Number(const char* format, double value)
+// With a point whatever the locale's decimal separator, which printf would take: the window reads
+// numbers as C writes them. Room for the longest double in fixed notation (a sign and 309 digits),
+// so that to_chars cannot fail.
+std::string Number(double value, int decimals)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    char text[400];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, written.ptr);
 }
 
 // A message on one line, so that the window reads it as the last.
@@ -66,9 +70,7 @@ ProgressSink ProgressLines(TextOutput& out)
         const int percent = static_cast<int>(done * 100);
         if (percent == *shown) return;
         *shown = percent;
-        char line[32];
-        std::snprintf(line, sizeof line, "progress %.2f\n", percent / 100.0);
-        out.Write(line);
+        out.Write("progress " + Number(percent / 100.0, 2) + "\n");
     };
 }
 
@@ -104,17 +106,19 @@ std::string FoundLine(const SyncFinding& finding, bool confident)
            " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
            " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
            " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
-           " score=" + Number("%.2f", finding.Score) + " next=" + Number("%.2f", finding.NextBestScore) +
-           " confidence=" + Number("%.1f", finding.Confidence) + " confident=" + (confident ? "yes" : "no") + "\n";
+           " score=" + Number(finding.Score, 2) + " next=" + Number(finding.NextBestScore, 2) +
+           " confidence=" + Number(finding.Confidence, 1) + " confident=" + (confident ? "yes" : "no") + "\n";
 }
 
 }  // namespace
 
 int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput&)
 {
+    // The window reads the messages as UTF-8, whatever the locale's character set.
+    TranslateIntoUtf8();
     const std::optional<std::vector<std::string>> paths = arguments.size() == 1 ? PathsOnStandardInput() : std::nullopt;
     if (!paths) {
-        out.Write("failed program takes FILM and INPUT on standard input, each ended by a byte 0\n");
+        out.Write(std::string("failed program ") + _("takes FILM and INPUT on standard input, each ended by a byte 0") + "\n");
         return ExitUsage;
     }
     const std::string& film = (*paths)[0];
@@ -131,7 +135,7 @@ int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, 
     try {
         const CueList list = reader.ReadCues(InputFile{input});
         if (list.Cues.empty()) {
-            out.Write("failed input has no subtitle lines to align\n");
+            out.Write(std::string("failed input ") + _("has no subtitle lines to align") + "\n");
             return ExitSomeFailed;
         }
         const SubtitleMatch match = alignment->Align(list);

@@ -24,6 +24,9 @@ inline constexpr char WindowAnswerOption[] = "--answer-for-window";
 //                      on one line: the SyncFinding (sync/plan) exactly, whose PlanOf re-times
 //                      INPUT; input-rate = film-rate / ratio, the rate INPUT was made for
 //   failed film|input|program MESSAGE   no finding: the message follows the name of that file
+// TEXT and MESSAGE are in the user's language, as the command line's (the window's environment
+// chooses it), in UTF-8, so that the window shows them as they come; the rest is for programs,
+// its numbers written with a point whatever the locale.
 // arguments are those after the program's name, the option first. Returns 0 for a finding,
 // confident or not, 1 for a failure, 2 for more arguments or another standard input.
 int RunWindowAnswer(const std::vector<std::string>& arguments, TextOutput& out, TextOutput& err);

@@ -1,5 +1,6 @@
 #include "sync/alignment/CueSeries.h"
 
+#include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 #include <cmath>
@@ -28,7 +29,8 @@ Fraction Reduced(Fraction value, const char* what)
 void TurnOn(ActivitySeries& series, std::int64_t first, std::int64_t last)
 {
     if (last > MaximumSteps)
-        throw ESyncError("a cue ends after " + std::to_string(MaximumSeriesHours) + " hours");
+        throw ESyncError(Format(NGettext("a cue ends after %s hour", "a cue ends after %s hours", MaximumSeriesHours),
+                                {std::to_string(MaximumSeriesHours)}));
     if (last > first) series.TurnOn(static_cast<std::size_t>(first), static_cast<std::size_t>(last));
 }
 

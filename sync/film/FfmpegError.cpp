@@ -61,7 +61,7 @@ std::string FfmpegMessage(int errorCode)
         if (failure.Code == errorCode) return failure.Text;
     // Taken, so that a later failure is not told by this one's message.
     if (!lastLoggedError.empty()) return std::exchange(lastLoggedError, {});
-    return "unknown failure (FFmpeg's code " + std::to_string(errorCode) + ")";
+    return Format(_("unknown failure (FFmpeg's code %s)"), {std::to_string(errorCode)});
 }
 
 int CheckFfmpeg(int result, const char* what)

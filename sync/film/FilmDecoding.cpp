@@ -1,5 +1,6 @@
 #include "sync/film/FilmDecoding.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/ParallelDecoding.h"
 #include "sync/film/SegmentPlan.h"
@@ -55,7 +56,7 @@ void DecodeInOnePass(const FilmSoundSource& source, const SoundSink& sink)
     SampleTimeline timeline(sink, source.OriginSeconds);
     SoundPass pass(source.Input, source.Decoder, source.Stream);
     pass.Run(timeline, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
-    if (!pass.DecodedAny()) CheckFfmpeg(AVERROR_INVALIDDATA, "cannot be decoded");
+    if (!pass.DecodedAny()) CheckFfmpeg(AVERROR_INVALIDDATA, N_("cannot be decoded"));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace cuesmith {
 
 namespace {
 
-constexpr const char* OpenFailure = "cannot be opened";
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* OpenFailure = N_("cannot be opened");
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 
 // What probing a film's streams may read: FFmpeg's own defaults, stated so that the bound is this
 // program's. Five seconds of a film find the rate of its frames; pictures are decoded one thread at
@@ -40,11 +40,19 @@ Fraction FractionOf(AVRational rate)
 // "sound track 1 has 957123457 samples a second; the most is 768000", or none for sound that may be read.
 std::optional<std::string> SoundBeyondLimits(const AVCodecParameters& sound, int number)
 {
-    const std::string track = "sound track " + std::to_string(number) + " has ";
-    if (sound.sample_rate > MaximumSoundRate)
-        return track + std::to_string(sound.sample_rate) + " samples a second; the most is " + std::to_string(MaximumSoundRate);
-    if (sound.ch_layout.nb_channels > MaximumSoundChannels)
-        return track + std::to_string(sound.ch_layout.nb_channels) + " channels; the most is " + std::to_string(MaximumSoundChannels);
+    const std::string track = std::to_string(number);
+    if (sound.sample_rate > MaximumSoundRate) {
+        const auto samples = static_cast<std::uint64_t>(sound.sample_rate);
+        return Format(NGettext("sound track %1$s has %2$s sample a second; the most is %3$s",
+                               "sound track %1$s has %2$s samples a second; the most is %3$s", samples),
+                      {track, std::to_string(samples), std::to_string(MaximumSoundRate)});
+    }
+    if (sound.ch_layout.nb_channels > MaximumSoundChannels) {
+        const auto channels = static_cast<std::uint64_t>(sound.ch_layout.nb_channels);
+        return Format(NGettext("sound track %1$s has %2$s channel; the most is %3$s", "sound track %1$s has %2$s channels; the most is %3$s",
+                               channels),
+                      {track, std::to_string(channels), std::to_string(MaximumSoundChannels)});
+    }
     return std::nullopt;
 }
 
@@ -87,7 +95,7 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
 {
     KeepFfmpegLogQuiet();
     input_.reset(avformat_alloc_context());
-    if (!input_) throw EFilmError(std::string(OpenFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    if (!input_) throw EFilmError(std::string(_(OpenFailure)) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     input_->probesize = ProbeBytes;
     input_->max_analyze_duration = ProbeMicroseconds;
     input_->max_streams = MaximumStreams;
@@ -114,11 +122,14 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
         soundStreams.push_back(static_cast<int>(i));
         tracks_.push_back(TrackOf(stream, static_cast<int>(tracks_.size()) + 1));
     }
-    if (soundStreams.empty()) throw EFilmError("has no sound track");
+    if (soundStreams.empty()) throw EFilmError(_("has no sound track"));
     const AVCodec* codec = nullptr;
     if (track) {
-        if (*track < 1 || static_cast<std::size_t>(*track) > soundStreams.size())
-            throw EFilmError("has no sound track " + std::to_string(*track) + "; it has " + std::to_string(soundStreams.size()));
+        const std::size_t count = soundStreams.size();
+        if (*track < 1 || static_cast<std::size_t>(*track) > count) {
+            throw EFilmError(Format(NGettext("has no sound track %1$s; it has %2$s", "has no sound track %1$s; it has %2$s", count),
+                                    {std::to_string(*track), std::to_string(count)}));
+        }
         soundStream_ = soundStreams[static_cast<std::size_t>(*track - 1)];
         codec = avcodec_find_decoder(input_->streams[soundStream_]->codecpar->codec_id);
         if (!codec) CheckFfmpeg(AVERROR_DECODER_NOT_FOUND, DecodeFailure);
@@ -130,14 +141,16 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
     track_ = static_cast<int>(std::find(soundStreams.begin(), soundStreams.end(), soundStream_) - soundStreams.begin());
     const AVStream& soundTrack = *input_->streams[soundStream_];
     if (const auto beyond = SoundBeyondLimits(*soundTrack.codecpar, Track().Number))
-        throw EFilmError(std::string(OpenFailure) + ": " + *beyond);
+        throw EFilmError(std::string(_(OpenFailure)) + ": " + *beyond);
 
     // Only a length that the container declares is judged here; one estimated from timestamps
     // (MPEG-TS) may be thrown off by a jump in them, which the decoding takes as silence.
     if (input_->duration_estimation_method == AVFMT_DURATION_FROM_STREAM &&
         input_->duration > std::int64_t{LongestFilmHours} * 3600 * AV_TIME_BASE) {
-        throw EFilmError(std::string(OpenFailure) + ": it declares a length of " + ClockText(input_->duration / AV_TIME_BASE) +
-                         "; the longest film allowed is " + std::to_string(LongestFilmHours) + " hours");
+        throw EFilmError(std::string(_(OpenFailure)) + ": " +
+                         Format(NGettext("it declares a length of %1$s; the longest film allowed is %2$s hour",
+                                         "it declares a length of %1$s; the longest film allowed is %2$s hours", LongestFilmHours),
+                                {ClockText(input_->duration / AV_TIME_BASE), std::to_string(LongestFilmHours)}));
     }
 
     const int video = av_find_best_stream(input_.get(), AVMEDIA_TYPE_VIDEO, -1, soundStream_, nullptr, 0);

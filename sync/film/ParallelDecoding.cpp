@@ -1,5 +1,6 @@
 #include "sync/film/ParallelDecoding.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 
 extern "C" {
@@ -114,7 +115,7 @@ void DecodeInSegments(std::span<SegmentDecoder> decoders, const SegmentPlan& pla
             if (outcome.Segment.Ended) break;
         }
     }
-    if (!decodedAny) CheckFfmpeg(AVERROR_INVALIDDATA, "cannot be decoded");
+    if (!decodedAny) CheckFfmpeg(AVERROR_INVALIDDATA, N_("cannot be decoded"));
 }
 
 }  // namespace cuesmith

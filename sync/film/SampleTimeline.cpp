@@ -1,5 +1,6 @@
 #include "sync/film/SampleTimeline.h"
 
+#include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 #include <algorithm>
@@ -16,7 +17,9 @@ constexpr std::int64_t TimelineSlackSamples = SpeechSampleRate / 50;
 
 [[noreturn]] void ThrowTooLong()
 {
-    throw EFilmError("is longer than " + std::to_string(LongestFilmHours) + " hours, the longest film a sync reads");
+    throw EFilmError(Format(NGettext("is longer than %s hour, the longest film a sync reads",
+                                     "is longer than %s hours, the longest film a sync reads", LongestFilmHours),
+                            {std::to_string(LongestFilmHours)}));
 }
 
 void CheckReach(std::int64_t end)

@@ -1,5 +1,6 @@
 #include "sync/film/SegmentDecoder.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/SoundPass.h"
 #include "sync/SyncErrors.h"
@@ -18,8 +19,8 @@ namespace cuesmith {
 
 namespace {
 
-constexpr const char* OpenFailure = "cannot be opened";
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* OpenFailure = N_("cannot be opened");
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 // Decoded before a segment and left out: enough for every decoder's overlap and bit reservoir
 // (AAC and AC-3 need one frame, MP3 a few, Opus 80 ms), so that a segment's first samples are
 // those that decoding from the film's start gives.

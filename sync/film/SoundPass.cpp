@@ -1,5 +1,6 @@
 #include "sync/film/SoundPass.h"
 
+#include "runtime/Translation.h"
 #include "sync/film/FfmpegError.h"
 #include "sync/film/FfmpegHolders.h"
 #include "sync/film/SoundResampler.h"
@@ -14,7 +15,7 @@ namespace cuesmith {
 
 namespace {
 
-constexpr const char* DecodeFailure = "cannot be decoded";
+constexpr const char* DecodeFailure = N_("cannot be decoded");
 
 double SecondsOf(std::int64_t timestamp, AVRational timeBase)
 {
@@ -32,7 +33,7 @@ bool SoundPass::Run(SampleTimeline& timeline, std::int64_t decodeFrom, std::int6
 {
     PacketHolder packet(av_packet_alloc());
     FrameHolder frame(av_frame_alloc());
-    if (!packet || !frame) throw EFilmError(std::string(DecodeFailure) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
+    if (!packet || !frame) throw EFilmError(std::string(_(DecodeFailure)) + ": " + FfmpegMessage(AVERROR(ENOMEM)));
     const AVRational timeBase = input_.streams[stream_]->time_base;
     SoundResampler resampler;
 

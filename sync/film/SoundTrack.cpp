@@ -1,5 +1,7 @@
 #include "sync/film/SoundTrack.h"
 
+#include "runtime/Translation.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -7,9 +9,10 @@ namespace cuesmith {
 
 std::string TrackName(const SoundTrack& track)
 {
-    std::string name = "track " + std::to_string(track.Number);
-    if (!track.Language.empty()) name += " (" + track.Language + ")";
-    return name;
+    const std::string number = std::to_string(track.Number);
+    if (track.Language.empty()) return Format(_("track %s"), {number});
+    // TRANSLATORS: a sound track's number, then its language as the film tags it: "track 2 (pol)".
+    return Format(_("track %1$s (%2$s)"), {number, track.Language});
 }
 
 std::string ShownTag(const char* tag)

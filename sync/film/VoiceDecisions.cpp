@@ -23,7 +23,8 @@ constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
 constexpr std::size_t PauseInSpeechSteps = 60;
 // WebRTC's decisions trail the sound, the more so heard through SpeechBandFilter: the tests'
 // espeak sentences are found 40-60 ms late; on the realistic test films 40 ms put 80 of 89 good
-// inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes).
+// inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes);
+// 79 once their sound was placed at its timestamps and the AVI's advanced by MP3's delay.
 constexpr std::size_t DecisionLagSteps = 4;
 
 void CheckWebRtc(int result, const char* what)

@@ -1,6 +1,7 @@
 #include "sync/plan/SyncReportText.h"
 
 #include "conversion/retiming/ExactQuotient.h"
+#include "runtime/Translation.h"
 #include "sync/ActivitySeries.h"
 
 #include <cinttypes>
@@ -26,7 +27,9 @@ std::string FramesText(const FrameMapping::Rational& frames)
     const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
                                               static_cast<UInt128>(frames.Denominator));
     const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
-    return (negative && magnitude != 0 ? "-" : "+") + digits + " frames";
+    const std::string sign = negative && magnitude != 0 ? "-" : "+";
+    // TRANSLATORS: the offset with its sign, "-37 frames"; the English says "frames" for every count.
+    return Format(NGettext("%s frames", "%s frames", static_cast<std::uint64_t>(magnitude)), {sign + digits});
 }
 
 std::string FractionText(std::uint64_t numerator, std::uint64_t denominator)
@@ -51,22 +54,27 @@ std::string FoundText(const SyncFinding& finding)
     const std::string frames = FramesText(OffsetFrames(finding));
     char confidence[32];
     std::snprintf(confidence, sizeof confidence, "%.1f", finding.Confidence);
-    const std::string scores =
-        ", score " + Score(finding.Score) + " (next " + Score(finding.NextBestScore) + "), confidence " + confidence;
+    // TRANSLATORS: the match's score, the best one at any other offset, and how far the first stands above the rest.
+    const std::string scores = ", " + Format(_("score %1$s (next %2$s), confidence %3$s"),
+                                             {Score(finding.Score), Score(finding.NextBestScore), confidence});
     const Fraction ratio = finding.Ratio.Reduced();
     if (finding.Clock.FramesOnly) {
-        return frames + " (no frame rate), frames x " +
-               FractionText(static_cast<std::uint64_t>(ratio.Numerator), static_cast<std::uint64_t>(ratio.Denominator)) + scores;
+        // TRANSLATORS: the offset in frames, then how many times as fast the input's frames are counted, "24/25".
+        return Format(_("%1$s (no frame rate), frames x %2$s"),
+                      {frames, FractionText(static_cast<std::uint64_t>(ratio.Numerator), static_cast<std::uint64_t>(ratio.Denominator))}) +
+               scores;
     }
     char seconds[48];
-    std::snprintf(seconds, sizeof seconds, " (%+.2f s)", finding.OffsetSteps.Value() / StepsPerSecond);
-    return frames + seconds + ", rate " + RateText(InputRate(finding.Clock.Rate, ratio)) + " -> " +
-           RateText(finding.Clock.Rate) + scores;
+    std::snprintf(seconds, sizeof seconds, "%+.2f", finding.OffsetSteps.Value() / StepsPerSecond);
+    // TRANSLATORS: the offset in frames and in seconds, then the rate the input was made for and the film's: "25 -> 23.976".
+    return Format(_("%1$s (%2$s s), rate %3$s -> %4$s"),
+                  {frames, seconds, RateText(InputRate(finding.Clock.Rate, ratio)), RateText(finding.Clock.Rate)}) +
+           scores;
 }
 
 std::string RefusalText(const std::string& referenceName, double score)
 {
-    return "no confident match with " + referenceName + " (score " + Score(score) + "); nothing written";
+    return Format(_("no confident match with %1$s (score %2$s); nothing written"), {referenceName, Score(score)});
 }
 
 }  // namespace cuesmith

@@ -2,6 +2,7 @@
 
 #include "conversion/posix/PosixFile.h"
 #include "runtime/InOutErrors.h"
+#include "runtime/Translation.h"
 #include "sync/subtitles/ReferenceKind.h"
 #include "sync/SyncErrors.h"
 
@@ -21,11 +22,11 @@ ReferenceInput::ReferenceInput(const std::string& path)
     try {
         file_ = OpenFile(path, O_RDONLY);
     } catch (const EInOutError& failure) {
-        throw ESyncError(std::string("cannot be opened: ") + failure.what());
+        throw ESyncError(Format(_("cannot be opened: %s"), {failure.what()}));
     }
     const struct stat status = NamingFile(InOutFile::Input, [&] { return FileStatus(file_.Get()); });
-    if (S_ISDIR(status.st_mode)) throw ESyncError("is a folder");
-    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) throw ESyncError("is a device, not a file");
+    if (S_ISDIR(status.st_mode)) throw ESyncError(_("is a folder"));
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) throw ESyncError(_("is a device, not a file"));
     isFile_ = S_ISREG(status.st_mode);
     start_.resize(SniffedBytes);
     std::size_t filled = 0;
@@ -55,7 +56,7 @@ FileDescriptor ReferenceInput::Spooled(std::uint64_t limit)
     std::uint64_t total = 0;
     for (std::size_t size; (size = Read(block.data(), block.size())) > 0;) {
         total += size;
-        if (total > limit) throw ESyncError("is longer than " + std::to_string(limit >> 30) + " GiB, more than a sync reads");
+        if (total > limit) throw ESyncError(Format(_("is longer than %s GiB, more than a sync reads"), {std::to_string(limit >> 30)}));
         NamingFile(InOutFile::Output, [&] { WriteAll(spool.Get(), block.data(), size); });
     }
     if (::lseek(spool.Get(), 0, SEEK_SET) == -1) ThrowInOutError(errno, InOutFile::Output);
@@ -69,7 +70,9 @@ FileDescriptor TemporaryFile()
     try {
         return OpenFile(folder, O_TMPFILE | O_RDWR, 0600);
     } catch (const EInOutError& failure) {
-        throw Exception("cannot make a temporary file in " + folder + ": " + failure.what() + (given != nullptr ? " (TMPDIR)" : ""));
+        // TRANSLATORS: the folder, then why; "(TMPDIR)" follows when that variable named the folder.
+        const std::string why = Format(_("cannot make a temporary file in %1$s: %2$s"), {folder, failure.what()});
+        throw Exception(why + (given != nullptr ? " (TMPDIR)" : ""));
     }
 }
 

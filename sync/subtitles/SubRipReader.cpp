@@ -2,6 +2,7 @@
 
 #include "conversion/rewrite/TextMarks.h"
 #include "conversion/rewrite/Utf16Text.h"
+#include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 #include <algorithm>
@@ -94,14 +95,16 @@ public:
             if (arrow != std::string_view::npos) {
                 if (const auto times = ParseTimes(line, arrow)) {
                     if (cues_.size() == MaxReferenceCues)
-                        throw ESubRipError("has more than " + std::to_string(MaxReferenceCues) + " subtitle blocks");
+                        throw ESubRipError(Format(NGettext("has more than %s subtitle block", "has more than %s subtitle blocks",
+                                                           MaxReferenceCues),
+                                                  {std::to_string(MaxReferenceCues)}));
                     cues_.push_back(*times);
                     state_ = State::Text;
                     ++lineNumber_;
                     return;
                 }
                 // Where a block begins, a line of digits and "-->" is a times line gone wrong.
-                if (numberStartsBlock_) throw ESubRipError("line " + std::to_string(lineNumber_) + ": not a cue time");
+                if (numberStartsBlock_) throw ESubRipError(Format(_("line %s: not a cue time"), {std::to_string(lineNumber_)}));
             }
         }
         const bool blockStart = state_ == State::BlockStart;
@@ -164,11 +167,11 @@ std::vector<TimeSpan> ReadSubRipTimes(const ByteSource& read)
         }
         seen += size;
         if (blocks.Empty() && seen > FirstBlockWithin)
-            throw ESubRipError("has no SubRip subtitle block in its first " + std::to_string(FirstBlockWithin >> 10) + " KiB");
+            throw ESubRipError(Format(_("has no SubRip subtitle block in its first %s KiB"), {std::to_string(FirstBlockWithin >> 10)}));
     }
     if (seen < Utf8ByteOrderMark.size()) decide();
     blocks.Line(line);
-    if (blocks.Empty()) throw ESubRipError("has no SubRip subtitle block");
+    if (blocks.Empty()) throw ESubRipError(_("has no SubRip subtitle block"));
     return std::move(blocks).Cues();
 }
 

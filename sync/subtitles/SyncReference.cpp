@@ -1,6 +1,7 @@
 #include "sync/subtitles/SyncReference.h"
 
 #include "conversion/numbers/DecimalText.h"
+#include "runtime/Translation.h"
 #include "sync/alignment/CueSeries.h"
 #include "sync/film/FilmSpeech.h"
 #include "sync/subtitles/FilmHeaderRate.h"
@@ -29,9 +30,11 @@ SyncReference MicroDvdReference(ReferenceInput& input, const std::string& path, 
     FileDescriptor spool;
     if (!input.IsFile()) spool = input.Spooled(MaxSpooledSubtitles);
     const CueList list = spool.IsOpen() ? converter.ReadCues(InputStream{spool.Get()}) : converter.ReadCues(InputFile{path});
-    if (list.Cues.empty()) throw ESyncError("has no subtitle line to align with");
+    if (list.Cues.empty()) throw ESyncError(_("has no subtitle line to align with"));
     if (list.Cues.size() > MaxReferenceCues) {
-        throw ESyncError("has more than " + std::to_string(MaxReferenceCues) + " subtitle lines, more than a sync reads");
+        throw ESyncError(Format(NGettext("has more than %s subtitle line, more than a sync reads",
+                                         "has more than %s subtitle lines, more than a sync reads", MaxReferenceCues),
+                                {std::to_string(MaxReferenceCues)}));
     }
     ReferenceClock clock{list.Header ? std::optional(list.Header->Rate) : fps, false};
     clock.CountsFrames = !clock.Rate;
@@ -52,8 +55,9 @@ SyncReference FilmReference(ReferenceInput& input, const std::string& path, cons
     if (const auto video = sound.VideoFrameRate()) {
         clock.Rate = FilmHeaderRate(*video);
         if (sound.HasVariableFrameRate()) {
-            warnings.push_back("its frames come at a variable rate; the subtitles follow their average, " +
-                               FloatToStr(clock.Rate->Value(), '.') + " a second");
+            // TRANSLATORS: the average is a number of frames a second, such as 23.976.
+            warnings.push_back(Format(_("its frames come at a variable rate; the subtitles follow their average, %s a second"),
+                                      {FloatToStr(clock.Rate->Value(), '.')}));
         }
     }
     ActivitySeries speech = DetectSpeech(sound, progress);
@@ -67,10 +71,10 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
 {
     ReferenceInput input(path);
     const bool namedSrt = IsNamedSrt(path);
-    if (input.Start().empty() && !namedSrt) throw ESyncError("is empty");
+    if (input.Start().empty() && !namedSrt) throw ESyncError(_("is empty"));
     const ReferenceKind kind = KindOf(input.Start(), namedSrt);
     if (audioTrack && (kind == ReferenceKind::SubRip || kind == ReferenceKind::MicroDvd))
-        throw ESyncError("is a subtitle file: it has no sound track to pick");
+        throw ESyncError(_("is a subtitle file: it has no sound track to pick"));
     switch (kind) {
     case ReferenceKind::SubRip:
         return {TimeSeries(ReadSubRipTimes([&input](char* data, std::size_t size) { return input.Read(data, size); })),
@@ -78,7 +82,7 @@ SyncReference ReadSyncReference(const std::string& path, const std::optional<Fra
     case ReferenceKind::MicroDvd:
         return MicroDvdReference(input, path, fps, converter);
     case ReferenceKind::OtherText:
-        throw ESyncError("is neither a film nor a subtitle file (SubRip or MicroDVD)");
+        throw ESyncError(_("is neither a film nor a subtitle file (SubRip or MicroDVD)"));
     case ReferenceKind::Film:
         break;
     }

@@ -31,6 +31,11 @@ TEST_F(Language, CzechUsageErrorsAndWarnings)
         {{"12a", "-", "-"}, "",
          "cuesmith-shift: „12a“ není platný posun: zadejte celý počet snímků (25, -12) nebo procento (-4.096%)\n"
          "Více informací získáte příkazem „cuesmith-shift --help“.\n"},
+        {{"--sync-to", "a.mkv", "--audio-track=0", "-", "-"}, "",
+         "cuesmith-shift: --audio-track: „0“ není číslo stopy (první má číslo 1)\nVíce informací získáte příkazem „cuesmith-shift --help“.\n"},
+        {{"--audio-track=2", "25", "-", "-"}, "",
+         "cuesmith-shift: --audio-track vybírá zvukovou stopu filmu z --sync-to: zadejte --sync-to FILM\n"
+         "Více informací získáte příkazem „cuesmith-shift --help“.\n"},
         {{"25", "-", "-"}, "Hello\n", Czech + "žádná čísla snímků ve složených závorkách; zkopírováno beze změny (je to soubor MicroDVD?)\n"},
         // The three plural forms: 1, 2 to 4, and 5 and more.
         {{"-250", "-", "-"}, "{100}{200}A\n{300}{400}B\n", Czech + "1 titulek nyní začíná před snímkem 0 (na řádku 1)\n"},

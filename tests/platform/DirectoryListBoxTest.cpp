@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileIconProvider>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +56,44 @@ TEST_F(DirectoryListBoxTest, ShowsTheChainFromTheRootThenTheSubfoldersIndented)
         EXPECT_FALSE(form.Folders->item(i)->icon().isNull());
     }
     EXPECT_EQ(form.Folders->currentRow(), chain - 1);
+}
+
+// The image of an icon at the small size the lists draw.
+QImage Drawn(const QIcon& icon, const QWidget& control)
+{
+    const int side = control.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    return icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The style's icons load every image-format plug-in: the folder list and the drive selector take
+// them once they have been drawn, in place of icons of the same size that load nothing.
+TEST_F(DirectoryListBoxTest, TheFolderAndDriveIconsAreTheStylesOnceDrawn)
+{
+    form.Folders->SetDirectory(folder.PathOf("films"));
+    const int chain = form.Folders->currentRow() + 1;
+    const QImage open = Drawn(form.style()->standardIcon(QStyle::SP_DirOpenIcon), form);
+    const QImage closed = Drawn(form.style()->standardIcon(QStyle::SP_DirClosedIcon), form);
+    const QImage drive = Drawn(QFileIconProvider().icon(QFileIconProvider::Drive), form);
+    ASSERT_NE(open, closed);
+    EXPECT_NE(Drawn(form.Folders->item(0)->icon(), form), open) << "not before the list is drawn";
+    EXPECT_EQ(Drawn(form.Folders->item(0)->icon(), form).size(), open.size());
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Until both have been drawn and have taken the style's icons, 5 s at most.
+    const auto styled = [&] {
+        return Drawn(form.Folders->item(0)->icon(), form) == open && Drawn(form.Drives->itemIcon(0), form) == drive;
+    };
+    for (int waited = 0; waited < 5000 && !styled(); waited += 10) QTest::qWait(10);
+    for (int i = 0; i < form.Folders->count(); ++i) {
+        SCOPED_TRACE(form.Folders->item(i)->text().toStdString());
+        EXPECT_EQ(Drawn(form.Folders->item(i)->icon(), form), i < chain ? open : closed);
+    }
+    ASSERT_GT(form.Drives->count(), 0);
+    for (int i = 0; i < form.Drives->count(); ++i) EXPECT_EQ(Drawn(form.Drives->itemIcon(i), form), drive);
+
+    form.Folders->SetDirectory(folder.PathOf("films/beta"));
+    EXPECT_EQ(Drawn(form.Folders->item(0)->icon(), form), open) << "a folder shown later has them at once";
 }
 
 TEST_F(DirectoryListBoxTest, SettingTheFolderEntersItAndMovesTheLinkedControls)

@@ -65,6 +65,15 @@ TEST_F(AboutBox, ShowsTheHelpModallyWrappedAndTrimmed)
         EXPECT_EQ(about.parentWidget(), window.get());
         EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(about.windowTitle(), "About Cuesmith 2.3");
+        // What the window manager is asked for: a fixed dialog with a title and only a close button.
+        const Qt::WindowFlags flags = about.windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed size";
         const QString text = about.Memo1->toPlainText();
         EXPECT_TRUE(text.startsWith(AboutText)) << text.toStdString();
         const QString closing = text.mid(AboutText.size());

@@ -78,13 +78,18 @@ TEST(UserUiLanguages, NoneUnderTheCLocale)
     std::setlocale(LC_MESSAGES, previous.c_str());
 }
 
-// A text fits when the control shows all of it: on one line, or a word-wrapped label on its lines.
+// A text fits when the control shows all of it: on one line, or a word-wrapped label on its lines,
+// each word within a line.
 void ExpectFits(const QWidget& control, const QString& text, int room, const char* language)
 {
     const QString shown = QString(text).remove(QLatin1Char('&'));
     const auto* label = qobject_cast<const QLabel*>(&control);
     if (label && label->wordWrap()) {
         EXPECT_LE(label->heightForWidth(label->width()), label->height()) << language << ": " << shown.toStdString();
+        // A word longer than a line is not wrapped but cut.
+        for (const QString& word : shown.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            EXPECT_LE(control.fontMetrics().horizontalAdvance(word), room) << language << ": " << word.toStdString();
+        }
         return;
     }
     EXPECT_LE(control.fontMetrics().horizontalAdvance(shown), room) << language << ": " << shown.toStdString();
