@@ -9,10 +9,11 @@ namespace cuesmith {
 // with the peak's level, they give the plateau that the cues' leads and lingers make, without the
 // width that the flanks' slope adds. Calibrated with the detector's ends held (VoiceDecisions) on
 // the realistic test films (subtitles that appear 0-300 ms before their speech and stay after it)
-// and the espeak films (subtitles that are the sentences' own spans): in sync, the plateau put the
-// cues 0-15 ms from their truth on the realistic ones at 0.15 (89 of 89 good inputs within a frame,
-// 0 of 14 wrong accepted), -65 to +12 ms at 0.05 (76 of 89), -17 to +12 ms at 0.1; three quarters of
-// the top itself at 0.05, -27 to +25 ms (86 of 89), and 35-43 ms late on the espeak films.
+// and the espeak films (subtitles that are the sentences' own spans): in sync, three quarters of the
+// plateau put the realistic films' cues -10 to +22 ms from their truth at 0.15 (89 of 89 good
+// inputs within a frame, 0 of 14 wrong accepted), -65 to +12 ms at 0.05 (76 of 89), -17 to +12 ms
+// at 0.1; three quarters of the top itself at 0.05, -27 to +25 ms (86 of 89), but 33-43 ms late on
+// the espeak films, whose plateau's middle at 0.15 is within 5 ms of theirs (the 5.1 film's, -10).
 inline constexpr double PeakTopShare = 0.15;
 
 // The widest plateau (in 10 ms steps) that the detector's blur of the speech's ends makes for cues
