@@ -14,6 +14,8 @@
 # the next run. Environment:
 #   CUESMITH_BENCH_ROUNDS   rounds (default 5)
 set -euo pipefail
+# The report is read in English, its numbers with a point, whatever the caller's language.
+export LC_ALL=C LANGUAGE=
 cd "$(dirname "$0")/.."
 
 rounds=${CUESMITH_BENCH_ROUNDS:-5}

@@ -17,6 +17,8 @@
 # against the film of music alone. Right: the first and last subtitle within one frame and 95 % of
 # the subtitle ends within one frame.
 set -euo pipefail
+# The report is read in English, its numbers with a point, whatever the caller's language.
+export LC_ALL=C LANGUAGE=
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 media=$(realpath "${1:-${CUESMITH_REALISTIC_MEDIA:-/work/realistic-media}}")

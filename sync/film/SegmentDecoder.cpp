@@ -45,6 +45,12 @@ SegmentDecoder::SegmentDecoder(const std::filesystem::path& film, const AVStream
     for (unsigned i = 0; i < input_->nb_streams; ++i)
         input_->streams[i]->discard = static_cast<int>(i) == stream_ ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
+    OpenDecoder();
+}
+
+void SegmentDecoder::OpenDecoder()
+{
+    const AVStream& sound = *input_->streams[stream_];
     const AVCodec* codec = avcodec_find_decoder(sound.codecpar->codec_id);
     if (!codec) CheckFfmpeg(AVERROR_DECODER_NOT_FOUND, DecodeFailure);
     decoder_.reset(avcodec_alloc_context3(codec));
@@ -62,7 +68,10 @@ void SegmentDecoder::SeekTo(std::int64_t position)
     // At the target or before it, never after: the segment's start must be read.
     CheckFfmpeg(avformat_seek_file(input_.get(), stream_, std::numeric_limits<std::int64_t>::min(), target, target, 0),
                 DecodeFailure);
-    avcodec_flush_buffers(decoder_.get());
+    // A decoder opened anew rather than flushed: AC-3's dither and AAC's noise bands draw from a
+    // generator seeded at opening that a flush keeps, so a segment's sound would hang on which
+    // segments its thread decoded before.
+    OpenDecoder();
     atStart_ = false;
 }
 

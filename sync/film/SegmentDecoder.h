@@ -48,6 +48,7 @@ public:
     DecodedSegment Decode(SampleWindow window);
 
 private:
+    void OpenDecoder();
     void SeekTo(std::int64_t position);
 
     InputHolder input_;

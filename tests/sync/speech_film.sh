@@ -2,6 +2,11 @@
 # benchmark) source this: English sentences spoken by espeak-ng and cut to where they are heard,
 # the noise and chord they are heard over, and the small films that carry the sound.
 
+# Every sox of the makers in repeatable mode: its noise and its dither drawn from a fixed seed,
+# so that every machine, CI's fresh ones too, makes the very same sound and the tests meet the same
+# films everywhere rather than another draw each time.
+export SOX_OPTS=-R
+
 SpokenSentences=(
   "The rain had not stopped for three days."
   "Nobody in the village remembered a winter like this one."

@@ -57,9 +57,10 @@ TEST_P(InSegments, GivesTheSoundOfOnePassWithTheSameSpeech)
     // No sample lost or doubled anywhere: the sound is as long, and ends on the same samples.
     ASSERT_EQ(segments.Samples.size(), onePass.Samples.size());
     // Each segment starts from a primed decoder on the sample of its timestamp: the sound at a join
-    // is that of one pass within rounding (lossy codecs' decoders converge within their priming).
-    // AC-3 5.1 decodes a little differently after a seek (see below): at its worst join 0.017-0.028
-    // of the level, from run to run, whichever way the film's start is placed.
+    // is that of one pass within what a decoder's own randomness moves (AC-3's dither and AAC's
+    // noise bands, drawn from a generator seeded when a decoder opens: each segment's decoder
+    // draws from its start, one pass's from the film's). Worst joins on the test media: 0.016 for
+    // the stereo films, 0.014-0.028 for the 5.1 one.
     const double joinShare = GetParam() == "film-51.mkv" ? 0.04 : 0.02;
     for (std::int64_t join = 1; join <= joins; ++join) {
         const auto at = static_cast<std::size_t>(plan->Start(join));
@@ -72,17 +73,18 @@ TEST_P(InSegments, GivesTheSoundOfOnePassWithTheSameSpeech)
         EXPECT_LT(difference / level, joinShare) << "at the join at " << static_cast<double>(at) / SpeechSampleRate << " s";
     }
 
-    // The same speech: each segment's sound is placed on one pass's samples (SoundGrid), so that
-    // decoders that are exact after their priming (AAC, AC-3 stereo, MP3, FLAC) give the very same
-    // series (but see below). AC-3 5.1 decodes a little differently after a seek, differently from run to run (the
-    // decoder keeps some state through a flush), which flips steps near the detector's threshold:
-    // 9-63 of 7,100 on this film, bounded here at 2 %. (Opus, further off, is decoded in one pass.)
+    // The same sound every time: each segment is decoded by a decoder opened for it, whichever
+    // segments its thread decoded before, so that a sync's answer does not hang on the load.
+    EXPECT_TRUE(Decode(GetParam(), Threads).Samples == segments.Samples);
+
+    // The same speech: each segment's sound is placed on one pass's samples (SoundGrid). The
+    // decoders' randomness at the joins (above) flips steps near the detector's threshold: 9-63 of
+    // 7,100 on the 5.1 film, bounded here at 2 %. (Opus, further off, is decoded in one pass.)
     ASSERT_EQ(segments.Speech.Size(), onePass.Speech.Size());
     std::size_t differing = 0;
     for (std::size_t step = 0; step < onePass.Speech.Size(); ++step) differing += onePass.Speech.IsOn(step) != segments.Speech.IsOn(step);
     EXPECT_LE(differing, onePass.Speech.Size() / 50);
-    // Alone on the machine the stereo films give the very same series; under load, with the
-    // segments taken by the decoders in other orders, up to 4 steps of one differ: at most one a join.
+    // The stereo films: at most one step a join.
     if (GetParam() != "film-51.mkv") {
         EXPECT_LE(differing, static_cast<std::size_t>(joins));
     }
