@@ -26,7 +26,17 @@ constexpr unsigned MostAlignmentThreads = 4;
 Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
 {
     if (kind == ReferenceActivity::Cues) return {scores.PeakLag, 1};
-    return Fraction{3 * scores.TopLastLag + scores.TopFirstLag, 4}.Reduced();
+    // Each flank, straight from where it leaves the top to where it is twice as far down, met with
+    // the peak's level: the edges of the plateau that the cues' leads and lingers make, without the
+    // share of the top that the flanks' slope adds on each side.
+    const std::int64_t first = 2 * scores.TopFirstLag - scores.FlankFirstLag;
+    const std::int64_t last = 2 * scores.TopLastLag - scores.FlankLastLag;
+    // The cues belong three quarters of the way across the plateau that their leads and lingers
+    // make, and in the middle of one no wider than the detector's blur of the speech's ends, which
+    // is as wide on either side; between the two, the share beyond the middle grows steadily.
+    const std::int64_t plateau = std::max<std::int64_t>(0, last - first);
+    const std::int64_t beyondMiddleTimesFour = std::clamp<std::int64_t>(2 * (plateau - BlurredPlateauSteps), 0, plateau);
+    return Fraction{2 * (first + last) + beyondMiddleTimesFour, 4}.Reduced();
 }
 
 RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,

@@ -47,8 +47,10 @@ struct Alignment {
 //   Speech  a film's speech, which sits early in its subtitles: they appear as it starts, or a
 //           little before, and stay after it ends. Their scores stay near the peak from the offset
 //           that puts the subtitles' ends on the speech's (earliest) to the one that puts their
-//           starts on its starts (latest); the cues belong three quarters of the way to the latest
-//           (PeakTopShare).
+//           starts on its starts (latest): a plateau, which the peak's flanks show (SpanScores).
+//           The cues belong three quarters of the way across it, or in its middle when it is no
+//           wider than the detector's blur (BlurredPlateauSteps): cues that are the speech's own
+//           spans.
 //   Cues    subtitles in sync, which match the cues themselves: the peak's own offset.
 enum class ReferenceActivity { Speech, Cues };
 

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 namespace cuesmith {
 
-// The top of a peak: the offsets around it whose scores are within this share of its score. On the
-// realistic test films (subtitles that appear 0-300 ms before their speech and stay after it; 89
-// good inputs), three quarters of the way from the top's first offset to its last put 82 inputs'
-// subtitles within a frame with the detector's lag at 20 ms, 80 at the 40 ms it has (0.03: 79; the
-// peak's own offset: 31; the top's centre: fewer still, 2-4 frames early; its last offset alone:
-// 3-4 frames late). Once the films' sound was placed at its timestamps: 79, the misses all on the
-// 29.97 film, 20-43 ms early; 39/50 of the way instead of 3/4 fails two espeak tests (subtitles, the
-// sentences' own spans, more than a frame late at 29.97).
-inline constexpr double PeakTopShare = 0.05;
+// The top of a peak: the offsets around it whose scores are within this share of its score; its
+// flanks are followed from there to twice as far down (SpanScores), where they are straight: met
+// with the peak's level, they give the plateau that the cues' leads and lingers make, without the
+// width that the flanks' slope adds. Calibrated with the detector's ends held (VoiceDecisions) on
+// the realistic test films (subtitles that appear 0-300 ms before their speech and stay after it)
+// and the espeak films (subtitles that are the sentences' own spans): in sync, three quarters of the
+// plateau put the realistic films' cues -10 to +22 ms from their truth at 0.15 (89 of 89 good
+// inputs within a frame, 0 of 14 wrong accepted), -65 to +12 ms at 0.05 (76 of 89), -17 to +12 ms
+// at 0.1; three quarters of the top itself at 0.05, -27 to +25 ms (86 of 89), but 33-43 ms late on
+// the espeak films, whose plateau's middle at 0.15 is within 5 ms of theirs (the 5.1 film's, -10).
+inline constexpr double PeakTopShare = 0.15;
+
+// The widest plateau (in 10 ms steps) that the detector's blur of the speech's ends makes for cues
+// that are the speech's own spans: 5-7 steps on the espeak films (16 on the 5.1 film's centre),
+// against 45-61 for the realistic films' subtitles. Up to this the cues belong in its middle,
+// beyond twice this three quarters across it.
+inline constexpr std::int64_t BlurredPlateauSteps = 10;
 
 // Offsets nearer a ratio's best one than this lie on the slope of its peak (a cue still overlaps the
 // same sentence), so the next best match of the ratio is sought farther away.

@@ -173,12 +173,17 @@ SpanScores ScoreLags(const BlockOverlaps& overlaps, const ReferenceCounts& refer
     for (std::int64_t lag = std::max(scorer.FirstLag, scores.PeakLag - PeakWidthSteps);
          lag <= std::min(scorer.LastLag, scores.PeakLag + PeakWidthSteps); ++lag)
         near[static_cast<std::size_t>(lag - scores.PeakLag + PeakWidthSteps)] = scorer.ExactScore(lag);
-    const double top = scores.Peak - PeakTopShare * std::abs(scores.Peak);
-    std::int64_t first = PeakWidthSteps, last = PeakWidthSteps;
-    while (first > 0 && near[static_cast<std::size_t>(first - 1)] >= top) --first;
-    while (last < 2 * PeakWidthSteps && near[static_cast<std::size_t>(last + 1)] >= top) ++last;
-    scores.TopFirstLag = scores.PeakLag + first - PeakWidthSteps;
-    scores.TopLastLag = scores.PeakLag + last - PeakWidthSteps;
+    // The lags either side of the peak's whose scores stay within share of the peak's.
+    const auto within = [&](double share, std::int64_t& firstLag, std::int64_t& lastLag) {
+        const double level = scores.Peak - share * std::abs(scores.Peak);
+        std::int64_t first = PeakWidthSteps, last = PeakWidthSteps;
+        while (first > 0 && near[static_cast<std::size_t>(first - 1)] >= level) --first;
+        while (last < 2 * PeakWidthSteps && near[static_cast<std::size_t>(last + 1)] >= level) ++last;
+        firstLag = scores.PeakLag + first - PeakWidthSteps;
+        lastLag = scores.PeakLag + last - PeakWidthSteps;
+    };
+    within(PeakTopShare, scores.TopFirstLag, scores.TopLastLag);
+    within(2 * PeakTopShare, scores.FlankFirstLag, scores.FlankLastLag);
     if (count > 0) {
         const double mean = sum / count;
         scores.Spread = std::sqrt(std::max(0.0, squares / count - mean * mean));

@@ -26,6 +26,9 @@ struct SpanScores {
     // scores stay within PeakTopShare of Peak, from the exact scores.
     std::int64_t TopFirstLag = 0;
     std::int64_t TopLastLag = 0;
+    // The same within twice PeakTopShare: with the top's, how steeply each flank falls.
+    std::int64_t FlankFirstLag = 0;
+    std::int64_t FlankLastLag = 0;
     // The best exact score at a lag more than PeakWidthSeconds from the peak's.
     double NextBest = 0;
     // The standard deviation of the coarse grid's scores at lags more than PeakWidthSeconds from the

@@ -26,6 +26,12 @@ constexpr std::size_t PauseInSpeechSteps = 60;
 // inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes);
 // 79 once their sound was placed at its timestamps and the AVI's advanced by MP3's delay.
 constexpr std::size_t DecisionLagSteps = 4;
+// Yet WebRTC lets go of speech before it ends: with the lag above, it ends the tests' espeak
+// sentences 44-54 ms early (the median of each stereo film; 5.1's centre 144 ms) and the realistic
+// films' lines 33-143 ms early (the median of the films 70 ms), where it starts them -4 to -1 ms
+// and -9 to +85 ms from where they are heard. Each run of speech is held on this much longer, so
+// that its end lies where the speech's does.
+constexpr std::size_t SpeechEndSteps = 5;
 
 void CheckWebRtc(int result, const char* what)
 {
@@ -80,7 +86,7 @@ void VoiceDecisions::Append(bool speech)
 {
     if (!speech) {
         ++pauseSteps_;
-        series_.Append(false);
+        series_.Append(heardSpeech_ && pauseSteps_ <= SpeechEndSteps);
         return;
     }
     if (heardSpeech_ && pauseSteps_ > 0 && pauseSteps_ <= PauseInSpeechSteps)

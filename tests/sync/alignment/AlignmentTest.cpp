@@ -75,6 +75,37 @@ TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
     EXPECT_FALSE(IsConfident(unrelated));
 }
 
+// Subtitles of a film's speech, shown from lead seconds before each sentence to linger after it.
+std::vector<TimeSpan> Shown(const std::vector<TimeSpan>& speech, double mostLead, double mostLinger, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> lead(0, mostLead), linger(0, mostLinger);
+    std::vector<TimeSpan> shown;
+    for (const TimeSpan& span : speech) shown.push_back({span.Start - lead(random), span.End + linger(random)});
+    return shown;
+}
+
+TEST(Alignment, PlacesSubtitlesOnTheSpeechTheyShowWhetherTheyLingerOrNot)
+{
+    // Within a frame of 29.97 frames a second. The speech's own spans make a peak whose top is
+    // symmetric; subtitles that appear up to 0.3 s early and stay up to 0.9 s longer make a plateau
+    // whose early side is three times as wide.
+    struct Case {
+        double MostLead, MostLinger, ShiftSeconds;
+    };
+    const std::vector<TimeSpan> speech = Dialogue(1200, 11);
+    const ActivitySeries reference = TimeSeries(speech);
+    const std::vector<Fraction> one = {{1, 1}};
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 0, -1.37}, Case{0.3, 0.9, 0}, Case{0.3, 0.9, 2.21}}) {
+        SCOPED_TRACE(testing::Message() << "up to " << c.MostLead << " s early, " << c.MostLinger << " s longer, "
+                                        << c.ShiftSeconds << " s late");
+        const Alignment alignment = AlignCues(reference, ReferenceActivity::Speech,
+                                              CuesAt(Shown(speech, c.MostLead, c.MostLinger, 5), {30000, 1001}, c.ShiftSeconds),
+                                              {30000, 1001}, one);
+        EXPECT_NEAR(alignment.Best().OffsetSeconds(), -c.ShiftSeconds, 1001 / 30000.0);
+    }
+}
+
 TEST(Alignment, StretchesOnlyWhenTheRatioBeatsOneClearly)
 {
     // Subtitles a thousandth too slow: on a minute that is 60 ms at the end, within the detection's

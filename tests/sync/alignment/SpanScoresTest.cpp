@@ -68,6 +68,7 @@ struct ExactScores {
     std::int64_t PeakLag = 0;
     double Peak = -2;
     std::int64_t TopFirstLag = 0, TopLastLag = 0;
+    std::int64_t FlankFirstLag = 0, FlankLastLag = 0;
     double NextBest = -2;
     double Spread = 0;
 };
@@ -90,12 +91,16 @@ ExactScores ScoreEveryLag(const ActivitySeries& reference, const ActivitySeries&
     ExactScores exact;
     for (const auto& [lag, score] : scores)
         if (score > exact.Peak) exact.Peak = score, exact.PeakLag = lag;
-    const double top = exact.Peak - PeakTopShare * std::abs(exact.Peak);
     const auto width = static_cast<std::int64_t>(PeakWidthSeconds * StepsPerSecond);
     const auto scoreAt = [&](std::int64_t lag) { return scores[static_cast<std::size_t>(lag - scores.front().first)].second; };
-    exact.TopFirstLag = exact.TopLastLag = exact.PeakLag;
-    while (exact.TopFirstLag > std::max(scores.front().first, exact.PeakLag - width) && scoreAt(exact.TopFirstLag - 1) >= top) --exact.TopFirstLag;
-    while (exact.TopLastLag < std::min(scores.back().first, exact.PeakLag + width) && scoreAt(exact.TopLastLag + 1) >= top) ++exact.TopLastLag;
+    const auto within = [&](double share, std::int64_t& firstLag, std::int64_t& lastLag) {
+        const double level = exact.Peak - share * std::abs(exact.Peak);
+        firstLag = lastLag = exact.PeakLag;
+        while (firstLag > std::max(scores.front().first, exact.PeakLag - width) && scoreAt(firstLag - 1) >= level) --firstLag;
+        while (lastLag < std::min(scores.back().first, exact.PeakLag + width) && scoreAt(lastLag + 1) >= level) ++lastLag;
+    };
+    within(PeakTopShare, exact.TopFirstLag, exact.TopLastLag);
+    within(2 * PeakTopShare, exact.FlankFirstLag, exact.FlankLastLag);
     double count = 0, sum = 0, squares = 0;
     for (const auto& [lag, score] : scores) {
         if (std::abs(lag - exact.PeakLag) <= width) continue;
@@ -131,6 +136,8 @@ TEST(SpanScores, FindTheExactPeakTopAndNextBestThroughTheCoarseGrid)
         EXPECT_DOUBLE_EQ(scores.Peak, exact.Peak);
         EXPECT_EQ(scores.TopFirstLag, exact.TopFirstLag);
         EXPECT_EQ(scores.TopLastLag, exact.TopLastLag);
+        EXPECT_EQ(scores.FlankFirstLag, exact.FlankFirstLag);
+        EXPECT_EQ(scores.FlankLastLag, exact.FlankLastLag);
         EXPECT_DOUBLE_EQ(scores.NextBest, exact.NextBest);
         EXPECT_NEAR(scores.Spread, exact.Spread, 0.03 * exact.Spread);
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace cuesmith {
@@ -78,6 +80,40 @@ TEST_F(SpeechDetectorOfFilm, HearsTheSentencesAndNotThePausesBetweenThem)
     // Words have gaps of their own within a sentence; the music and noise must not count as speech.
     EXPECT_GT(static_cast<double>(spokenOn) / static_cast<double>(spokenSteps), 0.75);
     EXPECT_LT(static_cast<double>(pauseOn) / static_cast<double>(pauseSteps), 0.1);
+}
+
+// The median of the distances from each of times to the nearest of steps, in steps; only the times
+// with one of steps within half a second count.
+double MedianDistance(const std::vector<double>& times, const std::vector<std::size_t>& steps)
+{
+    std::vector<double> distances;
+    for (const double time : times) {
+        const double at = time * StepsPerSecond;
+        const auto nearest = std::min_element(steps.begin(), steps.end(), [&](std::size_t a, std::size_t b) {
+            return std::abs(static_cast<double>(a) - at) < std::abs(static_cast<double>(b) - at);
+        });
+        if (nearest != steps.end() && std::abs(static_cast<double>(*nearest) - at) <= StepsPerSecond / 2)
+            distances.push_back(static_cast<double>(*nearest) - at);
+    }
+    if (distances.empty()) return 1e9;
+    std::nth_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(distances.size() / 2), distances.end());
+    return distances[distances.size() / 2];
+}
+
+TEST_F(SpeechDetectorOfFilm, PutsTheSentencesStartsAndEndsWhereTheyAreHeard)
+{
+    const ActivitySeries speech = Detect(samples_->size());
+    std::vector<std::size_t> starts, ends;
+    for (std::size_t step = 1; step < speech.Size(); ++step) {
+        if (speech.IsOn(step) && !speech.IsOn(step - 1)) starts.push_back(step);
+        if (!speech.IsOn(step) && speech.IsOn(step - 1)) ends.push_back(step);
+    }
+    std::vector<double> spokenStarts, spokenEnds;
+    for (const TimeSpan& span : SpokenSpans()) spokenStarts.push_back(span.Start), spokenEnds.push_back(span.End);
+    // Within two steps either way: the detector's decisions lag the sound at a sentence's start, and
+    // WebRTC lets go of a sentence before its end (4.4 steps early without the hold).
+    EXPECT_NEAR(MedianDistance(spokenStarts, starts), 0, 2);
+    EXPECT_NEAR(MedianDistance(spokenEnds, ends), 0, 2);
 }
 
 TEST(SpeechDetector, HearsNoSpeechInSilenceAndLeavesOutAShortLastStep)
