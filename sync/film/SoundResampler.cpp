@@ -14,9 +14,11 @@ namespace cuesmith {
 
 namespace {
 constexpr const char* DecodeFailure = N_("cannot be decoded");
-// Half of FFmpeg's default, which is a fifth of a sync's time: the detector hears only below
-// 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
-constexpr int FilterSize = 16;
+// A quarter of FFmpeg's default (32), whose resampling took a fifth of a sync's time: the detector
+// hears only below 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
+// Against 16, one core's sync took 5 % less time and the realistic films' figures stayed within
+// 0.002 of phi and 0.01 of recall and false speech.
+constexpr int FilterSize = 8;
 }
 
 std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame, int skip)
