@@ -14,11 +14,11 @@ namespace cuesmith {
 
 namespace {
 constexpr const char* DecodeFailure = N_("cannot be decoded");
-// A quarter of FFmpeg's default (32), whose resampling took a fifth of a sync's time: the detector
+// An eighth of FFmpeg's default (32), whose resampling took a fifth of a sync's time: the detector
 // hears only below 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
-// Against 16, one core's sync took 5 % less time and the realistic films' figures stayed within
-// 0.002 of phi and 0.01 of recall and false speech.
-constexpr int FilterSize = 8;
+// Against 16, one core's sync took 12 % less time (8: 5 %) and the realistic films' phi stayed
+// within 0.003 (one film lower by 0.002, the others as high or higher), recall within 0.01.
+constexpr int FilterSize = 4;
 }
 
 std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame, int skip)
