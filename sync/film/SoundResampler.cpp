@@ -14,9 +14,11 @@ namespace cuesmith {
 
 namespace {
 constexpr const char* DecodeFailure = N_("cannot be decoded");
-// Half of FFmpeg's default, which is a fifth of a sync's time: the detector hears only below
-// 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
-constexpr int FilterSize = 16;
+// An eighth of FFmpeg's default (32), whose resampling took a fifth of a sync's time: the detector
+// hears only below 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
+// Against 16, one core's sync took 12 % less time (8: 5 %) and the realistic films' phi stayed
+// within 0.003 (one film lower by 0.002, the others as high or higher), recall within 0.01.
+constexpr int FilterSize = 4;
 }
 
 std::span<const std::int16_t> SoundResampler::Convert(const AVFrame& frame, int skip)
