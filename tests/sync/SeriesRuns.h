@@ -12,4 +12,8 @@ namespace cuesmith {
 using SeriesRuns = std::vector<std::pair<std::size_t, std::size_t>>;
 SeriesRuns RunsOf(const ActivitySeries& series);
 
+// A series of size steps of on and off runs of random lengths (1-300 steps), as speech and subtitles
+// have: the same for the same seed.
+ActivitySeries RandomRuns(std::size_t size, unsigned seed);
+
 }  // namespace cuesmith

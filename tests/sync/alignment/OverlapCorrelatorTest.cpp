@@ -1,23 +1,13 @@
 // Block overlaps by FFT against counting them one lag at a time.
 #include "sync/alignment/OverlapCorrelator.h"
 #include "sync/SyncErrors.h"
+#include "tests/sync/SeriesRuns.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 
 namespace cuesmith {
 namespace {
-
-// Runs of on and off steps of random lengths, as speech and subtitles have.
-ActivitySeries RandomRuns(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> length(1, 300);
-    ActivitySeries series(size);
-    for (std::size_t step = length(random); step < size; step += length(random)) series.TurnOn(step, std::min(size, step + length(random)));
-    return series;
-}
 
 // The series' on steps in each block of CoarseSteps.
 std::vector<std::int64_t> BlockSums(const ActivitySeries& series)

@@ -6,24 +6,15 @@
 #include "sync/alignment/CueSeries.h"
 #include "sync/alignment/ReferenceCounts.h"
 #include "sync/alignment/SpanScores.h"
+#include "tests/sync/SeriesRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace cuesmith {
 namespace {
-
-ActivitySeries RandomRuns(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<std::size_t> length(1, 300);
-    ActivitySeries series(size);
-    for (std::size_t step = length(random); step < size; step += length(random)) series.TurnOn(step, std::min(size, step + length(random)));
-    return series;
-}
 
 std::int64_t CountedOverlap(const ActivitySeries& reference, const ActivitySeries& other, std::int64_t lag)
 {
