@@ -26,6 +26,10 @@ pids+=($!)
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+# The server answers before the window is started, so that a server slow to listen, or one that
+# ended, is told apart from a window that does not come.
+for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+xprop -root >/dev/null 2>&1 || { cat "$work/xvfb.log"; echo "Xvfb on $DISPLAY does not answer"; exit 1; }
 
 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$cuesmith" 2>"$work/cuesmith.log" &
 pids+=($!)
@@ -36,7 +40,7 @@ for _ in $(seq 100); do
   properties=$(xprop -name "$caption" WM_CLASS _NET_WM_ICON_NAME 2>/dev/null) && break
   sleep 0.1
 done
-[ -n "$properties" ] || { cat "$work/cuesmith.log"; echo "no window '$caption' appeared"; exit 1; }
+[ -n "$properties" ] || { cat "$work/cuesmith.log" "$work/xvfb.log"; echo "no window '$caption' appeared"; exit 1; }
 echo "$properties"
 
 failed=0

@@ -24,6 +24,11 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work
 xvfb=$!
 for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+# The server answers before the window is started, so that a server slow to listen is told apart
+# from a window that does not come.
+answers() { DISPLAY=":$(cat "$work/display")" xwininfo -root >/dev/null 2>&1; }
+for _ in $(seq 100); do answers && break; sleep 0.1; done
+answers || { cat "$work/xvfb.log"; echo "Xvfb does not answer"; exit 1; }
 
 HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb \
   "$cuesmith" 2>"$work/cuesmith.log" &
