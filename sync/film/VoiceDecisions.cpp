@@ -24,7 +24,8 @@ constexpr std::size_t PauseInSpeechSteps = 60;
 // WebRTC's decisions trail the sound, the more so heard through SpeechBandFilter: the tests'
 // espeak sentences are found 40-60 ms late; on the realistic test films 40 ms put 80 of 89 good
 // inputs within a frame, against 82 for 20 ms and 72 for 50 ms (where every espeak test passes);
-// 79 once their sound was placed at its timestamps and the AVI's advanced by MP3's delay.
+// 79 once their sound was placed at its timestamps and the AVI's advanced by MP3's delay, and all
+// 89 with the hold at speech ends below and the placement on the top's plateau (Alignment.cpp).
 constexpr std::size_t DecisionLagSteps = 4;
 // Yet WebRTC lets go of speech before it ends: with the lag above, it ends the tests' espeak
 // sentences 44-54 ms early (the median of each stereo film; 5.1's centre 144 ms) and the realistic
