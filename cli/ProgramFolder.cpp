@@ -1,5 +1,7 @@
 #include "cli/ProgramFolder.h"
 
+#include "generated/InstallLayout.h"
+
 #include <system_error>
 
 namespace cuesmith {
@@ -14,13 +16,14 @@ fs::path ProgramFolder()
 
 fs::path CatalogueFolder()
 {
-    const fs::path above = ProgramFolder().parent_path();
+    const fs::path program = ProgramFolder();
+    const fs::path installed = (program / CUESMITH_CATALOGUES_FROM_BIN).lexically_normal();
     std::error_code ignored;
-    for (const fs::path& prefix : {above, above.parent_path()}) {
-        const fs::path folder = prefix / "share" / "locale";
+    for (const fs::path& folder : {installed, (program / CUESMITH_CATALOGUES_FROM_SYNC_PROGRAM).lexically_normal(),
+                                   (program / CUESMITH_SHARE_IN_BUILD / "locale").lexically_normal()}) {
         if (fs::is_directory(folder, ignored)) return folder;
     }
-    return above / "share" / "locale";
+    return installed;
 }
 
 }  // namespace cuesmith

@@ -8,8 +8,8 @@ namespace cuesmith {
 // it finds the files of its own install.
 std::filesystem::path ProgramFolder();
 
-// The program's own share/locale: above the program's folder (bin, or the build folder), or above
-// libexec/cuesmith for the sync program.
+// The program's own message catalogues: where the install puts them as seen from bin or from the
+// sync program's folder (InstallLayout.h), or the build folder's share/locale.
 std::filesystem::path CatalogueFolder();
 
 }  // namespace cuesmith

@@ -1,9 +1,12 @@
 #include "ui/WindowTranslations.h"
 
+#include "generated/InstallLayout.h"
 #include "runtime/Translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,6 +15,20 @@
 #include <cstring>
 
 namespace cuesmith {
+
+namespace {
+
+// A folder of the install (a way from bin, InstallLayout.h), or else the build's (under its share).
+QString Installed(const QString& programFolder, const QString& fromBin, const QString& inShare)
+{
+    const QDir program(programFolder);
+    const QString installed = QDir::cleanPath(program.filePath(fromBin));
+    if (QFileInfo(installed).isDir()) return installed;
+    const QString built = QDir::cleanPath(program.filePath(QStringLiteral(CUESMITH_SHARE_IN_BUILD "/") + inShare));
+    return QFileInfo(built).isDir() ? built : installed;
+}
+
+}  // namespace
 
 QStringList UserUiLanguages()
 {
@@ -23,9 +40,9 @@ QStringList UserUiLanguages()
 
 void InstallTranslations(const QStringList& languages, const QString& programFolder)
 {
-    UseCatalogues(QFile::encodeName(programFolder + QStringLiteral("/../share/locale")).toStdString());
+    UseCatalogues(QFile::encodeName(Installed(programFolder, QStringLiteral(CUESMITH_CATALOGUES_FROM_BIN), QStringLiteral("locale"))).toStdString());
     TranslateIntoUtf8();
-    const QString folder = programFolder + QStringLiteral("/../share/cuesmith/translations");
+    const QString folder = Installed(programFolder, QStringLiteral(CUESMITH_TRANSLATIONS_FROM_BIN), QStringLiteral("cuesmith/translations"));
     for (const QString& language : languages) {
         // A QLocale of its own names only its language, script and country, whatever the text was.
         const QLocale locale(language);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build under a prefix of its own, as one who builds from the sources does, and runs the
 # installed cuesmith-shift --sync-to: it must find the installed sync program from its own folder
-# and sync a subtitle file 2 s late to a SubRip reference of the same lines.
+# and sync a subtitle file 2 s late to a SubRip reference of the same lines, and speak the user's
+# language from the installed catalogues.
 #   check-installed-sync.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -34,3 +35,12 @@ case "$said" in
   *) echo "the installed cuesmith-shift --sync-to found: $said"; exit 1 ;;
 esac
 [ -s "$work/out.sub" ] || { echo "the installed cuesmith-shift --sync-to wrote no output"; exit 1; }
+
+# The installed sync program finds its own message catalogues: it reads the reference and names its
+# fault in the user's language.
+printf '1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:0x,000 --> 1\n' >"$work/bad.srt"
+said=$(LC_ALL=C.UTF-8 LANGUAGE=cs "$work/prefix/bin/cuesmith-shift" --sync-to "$work/bad.srt" "$work/in.sub" "$work/bad.sub" 2>&1) && status=0 || status=$?
+case "$said" in
+  *"řádek 6: není čas titulku"*) ;;
+  *) echo "the installed sync program did not answer in Czech (status $status): $said"; exit 1 ;;
+esac
