@@ -73,8 +73,8 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
         }
     } else {
         const FrameRate& rate = finding.Clock.Rate;
-        const double lateSeconds = static_cast<double>(std::llabs(late)) * static_cast<double>(rate.Denominator) /
-                                   static_cast<double>(rate.Numerator);
+        const double lateSeconds = static_cast<double>(std::llabs(late)) * static_cast<double>(rate.Denominator()) /
+                                   static_cast<double>(rate.Numerator());
         const QString seconds = Decimal(lateSeconds, 2, separator);
         const QString filmRate = SpokenRate(rate, separator);
         const QString inputRate = SpokenRate(answer.InputRate, separator);

@@ -41,7 +41,7 @@ std::string FractionText(Int128 numerator, Int128 denominator)
 
 std::string RateFraction(const FrameRate& rate)
 {
-    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
+    return rate.FractionText();
 }
 
 // With a point whatever the locale's decimal separator, which printf would take: the window reads
@@ -100,8 +100,8 @@ std::string FoundLine(const SyncFinding& finding, bool confident)
     const Fraction ratio = finding.Ratio.Reduced();
     const Fraction steps = finding.OffsetSteps.Reduced();
     const FrameRate& film = finding.Clock.Rate;
-    const std::string input = FractionText(static_cast<Int128>(film.Numerator) * ratio.Denominator,
-                                           static_cast<Int128>(film.Denominator) * ratio.Numerator);
+    const std::string input = FractionText(static_cast<Int128>(film.Numerator()) * ratio.Denominator,
+                                           static_cast<Int128>(film.Denominator()) * ratio.Numerator);
     return "found ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
            " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
            " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +

@@ -3,7 +3,6 @@
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 
-#include <numeric>
 #include <utility>
 
 namespace cuesmith {
@@ -51,13 +50,9 @@ FrameMapping FrameMapping::Offset(std::int64_t frames)
 
 std::optional<FrameMapping> FrameMapping::Scale(const FrameRate& in, const FrameRate& out)
 {
-    // Both rates are in lowest terms, so cancelling across them leaves OUT / IN in lowest terms.
-    const std::uint64_t numerators = std::gcd(out.Numerator, in.Numerator);
-    const std::uint64_t denominators = std::gcd(out.Denominator, in.Denominator);
-    const UInt128 numerator = UInt128{out.Numerator / numerators} * (in.Denominator / denominators);
-    const UInt128 denominator = UInt128{out.Denominator / denominators} * (in.Numerator / numerators);
-    if (numerator > UINT64_MAX || denominator > UINT64_MAX) return std::nullopt;
-    return FrameMapping(LinearMap{0, 0, false, static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator)});
+    const std::optional<PositiveFraction> scale = out.Over(in);
+    if (!scale) return std::nullopt;
+    return FrameMapping(LinearMap{0, 0, false, scale->Numerator(), scale->Denominator()});
 }
 
 std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d)

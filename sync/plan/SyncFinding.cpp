@@ -39,12 +39,12 @@ FrameMapping::Rational OffsetFrames(const SyncFinding& finding)
     const UInt128 common = CommonDivisor(numerator, denominator);
     numerator /= common;
     denominator /= common;
-    const UInt128 numeratorCommon = CommonDivisor(numerator, rate.Denominator);
-    const UInt128 denominatorCommon = CommonDivisor(denominator, rate.Numerator);
+    const UInt128 numeratorCommon = CommonDivisor(numerator, rate.Denominator());
+    const UInt128 denominatorCommon = CommonDivisor(denominator, rate.Numerator());
     numerator /= numeratorCommon;
     denominator /= denominatorCommon;
-    const UInt128 rateNumerator = rate.Numerator / denominatorCommon;
-    const UInt128 rateDenominator = rate.Denominator / numeratorCommon;
+    const UInt128 rateNumerator = rate.Numerator() / denominatorCommon;
+    const UInt128 rateDenominator = rate.Denominator() / numeratorCommon;
     if (numerator > INT64_MAX || denominator > INT64_MAX || (numerator != 0 && rateNumerator > INT64_MAX / numerator) ||
         rateDenominator > INT64_MAX / denominator) {
         throw EIntOverflow();

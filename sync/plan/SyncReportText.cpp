@@ -40,8 +40,8 @@ std::string FractionText(std::uint64_t numerator, std::uint64_t denominator)
 // The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
 FrameRate InputRate(const FrameRate& film, const Fraction& ratio)
 {
-    UInt128 numerator = UInt128{film.Numerator} * static_cast<std::uint64_t>(ratio.Denominator);
-    UInt128 denominator = UInt128{film.Denominator} * static_cast<std::uint64_t>(ratio.Numerator);
+    UInt128 numerator = UInt128{film.Numerator()} * static_cast<std::uint64_t>(ratio.Denominator);
+    UInt128 denominator = UInt128{film.Denominator()} * static_cast<std::uint64_t>(ratio.Numerator);
     UInt128 common = numerator;
     for (UInt128 rest = denominator; rest != 0;) common = std::exchange(rest, common % rest);
     return {static_cast<std::uint64_t>(numerator / common), static_cast<std::uint64_t>(denominator / common)};

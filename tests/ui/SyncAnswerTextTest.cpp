@@ -17,7 +17,7 @@ constexpr FrameRate Pal{25, 1};
 // Frame f of the input at ratio * f + offset frames of the film.
 SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
 {
-    const auto num = static_cast<std::int64_t>(film.Numerator), den = static_cast<std::int64_t>(film.Denominator);
+    const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
     const Fraction steps{offset.Numerator * StepsPerSecond * den, offset.Denominator * num};
     return SyncProgramFinding{SyncFinding{ratio, steps, 0.88, 0.1, 7.14, FilmClock{film, framesOnly}, Pal}, input, true, {}};
 }
@@ -85,7 +85,7 @@ TEST(SyncAnswerText, RatesAsPeopleSayThem)
         FrameRate rate;
         QString said;
     } cases[] = {{Pal, "25"}, {{24, 1}, "24"}, {Ntsc, "23.976"}, {{30000, 1001}, "29.97"}, {{2997, 125}, "23.976"}, {{50, 2}, "25"}};
-    for (const auto& c : cases) EXPECT_EQ(SpokenRate(c.rate, '.'), c.said) << c.rate.Numerator << "/" << c.rate.Denominator;
+    for (const auto& c : cases) EXPECT_EQ(SpokenRate(c.rate, '.'), c.said) << c.rate.FractionText();
 }
 
 TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
