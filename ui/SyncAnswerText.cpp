@@ -68,8 +68,8 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
                        .arg(frames);
         }
         if (rateChanges) {
-            const Fraction ratio = finding.Ratio.Reduced();
-            text += QLatin1Char(' ') + Text::tr("Their frames are counted %1/%2 times as fast.").arg(ratio.Numerator).arg(ratio.Denominator);
+            const PositiveFraction& ratio = finding.Ratio;
+            text += QLatin1Char(' ') + Text::tr("Their frames are counted %1/%2 times as fast.").arg(ratio.Numerator()).arg(ratio.Denominator());
         }
     } else {
         const FrameRate& rate = finding.Clock.Rate;

@@ -39,11 +39,6 @@ std::string FractionText(Int128 numerator, Int128 denominator)
     return std::to_string(static_cast<std::int64_t>(numerator)) + "/" + std::to_string(static_cast<std::int64_t>(denominator));
 }
 
-std::string RateFraction(const FrameRate& rate)
-{
-    return rate.FractionText();
-}
-
 // With a point whatever the locale's decimal separator, which printf would take: the window reads
 // numbers as C writes them. Room for the longest double in fixed notation (a sign and 309 digits),
 // so that to_chars cannot fail.
@@ -97,15 +92,11 @@ std::optional<std::vector<std::string>> PathsOnStandardInput()
 
 std::string FoundLine(const SyncFinding& finding, bool confident)
 {
-    const Fraction ratio = finding.Ratio.Reduced();
     const Fraction steps = finding.OffsetSteps.Reduced();
-    const FrameRate& film = finding.Clock.Rate;
-    const std::string input = FractionText(static_cast<Int128>(film.Numerator()) * ratio.Denominator,
-                                           static_cast<Int128>(film.Denominator()) * ratio.Numerator);
-    return "found ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
-           " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
-           " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
-           " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
+    return "found ratio=" + finding.Ratio.FractionText() + " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) +
+           " film-rate=" + finding.Clock.Rate.FractionText() + " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") +
+           " input-rate=" + InputRate(finding).FractionText() +
+           " header-rate=" + (finding.HeaderRate ? finding.HeaderRate->FractionText() : std::string("none")) +
            " score=" + Number(finding.Score, 2) + " next=" + Number(finding.NextBestScore, 2) +
            " confidence=" + Number(finding.Confidence, 1) + " confident=" + (confident ? "yes" : "no") + "\n";
 }

@@ -40,7 +40,7 @@ Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
 }
 
 RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,
-                      const ActivitySeries& cues, Fraction ratio)
+                      const ActivitySeries& cues, PositiveFraction ratio)
 {
     const SpanScores scores = ScoreLags(correlator.Correlate(cues), reference, cues);
     const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
@@ -63,13 +63,13 @@ std::size_t Choose(const std::vector<RatioMatch>& matches)
 }  // namespace
 
 Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
-                    Fraction frameRate, std::span<const Fraction> ratios)
+                    PositiveFraction frameRate, std::span<const PositiveFraction> ratios)
 {
     if (ratios.empty()) throw ESyncError("no candidate ratio to align with");
     // Each ratio's series is made twice, to learn the longest first, rather than all kept at once:
     // making one costs far less than the memory of all.
     std::size_t longest = 0;
-    for (const Fraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
+    for (const PositiveFraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
 
     Alignment alignment;
     alignment.Matches.resize(ratios.size());

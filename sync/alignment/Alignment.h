@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/numbers/PositiveFraction.h"
 #include "conversion/rewrite/Cue.h"
 #include "sync/ActivitySeries.h"
 #include "sync/Fraction.h"
@@ -16,7 +17,7 @@ namespace cuesmith {
 // against the reference over the cues' span (SpanScores.h): 1 when the cues cover exactly the
 // speech under them, about 0 for unrelated series, the same scale for every ratio and film.
 struct RatioMatch {
-    Fraction Ratio;
+    PositiveFraction Ratio;
     // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative),
     // exactly: a whole number of steps, or a fraction of one where the peak shows it.
     Fraction OffsetSteps;
@@ -64,6 +65,6 @@ enum class ReferenceActivity { Speech, Cues };
 // ESyncError for no candidate ratio, and what CueSeries throws. The ratios are aligned on a few
 // threads; one alignment at a time: FFTW's planner must not run on two threads at once.
 Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
-                    Fraction frameRate, std::span<const Fraction> ratios);
+                    PositiveFraction frameRate, std::span<const PositiveFraction> ratios);
 
 }  // namespace cuesmith

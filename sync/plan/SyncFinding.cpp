@@ -7,6 +7,7 @@
 #include "sync/SyncErrors.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace cuesmith {
@@ -54,10 +55,20 @@ FrameMapping::Rational OffsetFrames(const SyncFinding& finding)
     return {negative ? -signedNumerator : signedNumerator, signedDenominator};
 }
 
+FrameRate InputRate(const SyncFinding& finding)
+{
+    const std::optional<FrameRate> rate = finding.Clock.Rate.Over(finding.Ratio);
+    if (!rate) throw EIntOverflow();
+    return *rate;
+}
+
 RetimePlan PlanOf(const SyncFinding& finding)
 {
-    const auto mapping = FrameMapping::Affine({finding.Ratio.Numerator, finding.Ratio.Denominator}, OffsetFrames(finding));
-    if (!mapping) throw ESyncError("a ratio with a denominator of 0");
+    const PositiveFraction& ratio = finding.Ratio;
+    if (ratio.Numerator() > INT64_MAX || ratio.Denominator() > INT64_MAX) throw EIntOverflow();
+    // Both denominators are above 0, so the map is there.
+    const std::optional<FrameMapping> mapping = FrameMapping::Affine(
+        {static_cast<std::int64_t>(ratio.Numerator()), static_cast<std::int64_t>(ratio.Denominator())}, OffsetFrames(finding));
     RetimePlan plan(*mapping);
     if (!finding.Clock.FramesOnly && finding.HeaderRate && *finding.HeaderRate != finding.Clock.Rate) {
         plan.HeaderRateText = FloatToStr(finding.Clock.Rate.Value(), '.');

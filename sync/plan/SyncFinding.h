@@ -13,7 +13,7 @@ namespace cuesmith {
 // What an alignment found for one input, and what it was found on.
 struct SyncFinding {
     // Input frames to film frames.
-    Fraction Ratio{1, 1};
+    PositiveFraction Ratio;
     // How many 10 ms steps later the mapped cues belong, exactly.
     Fraction OffsetSteps{0, 1};
     double Score = 0;
@@ -30,10 +30,14 @@ struct SyncFinding {
 // offset with a denominator of 0.
 FrameMapping::Rational OffsetFrames(const SyncFinding& finding);
 
+// The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
+// Throws EIntOverflow when that needs more than 64 bits on either side.
+FrameRate InputRate(const SyncFinding& finding);
+
 // The re-timing the finding calls for: every frame f becomes Ratio * f + OffsetFrames, rounded
 // half to even once; a header line whose rate is not the film's takes the film's rate (written
 // with "."), and one of a frames-only clock is left as it is. Throws as OffsetFrames, and
-// ESyncError for a ratio with a denominator of 0.
+// EIntOverflow for a ratio with a side beyond 63 bits.
 RetimePlan PlanOf(const SyncFinding& finding);
 
 }  // namespace cuesmith

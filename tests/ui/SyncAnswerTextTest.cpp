@@ -15,7 +15,7 @@ constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
 // Frame f of the input at ratio * f + offset frames of the film.
-SyncProgramFinding Found(Fraction offset, Fraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
+SyncProgramFinding Found(Fraction offset, PositiveFraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
 {
     const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
     const Fraction steps{offset.Numerator * StepsPerSecond * den, offset.Denominator * num};
@@ -96,7 +96,7 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
     const SyncProgramFinding& answer = std::get<SyncProgramFinding>(*found);
     const SyncFinding& finding = answer.Found;
     EXPECT_EQ(finding.OffsetSteps, (Fraction{-250, 1}));
-    EXPECT_EQ(finding.Ratio, (Fraction{960, 1001}));
+    EXPECT_EQ(finding.Ratio, (PositiveFraction{960, 1001}));
     EXPECT_EQ(finding.Clock.Rate, Ntsc);
     EXPECT_FALSE(finding.Clock.FramesOnly);
     EXPECT_EQ(answer.InputRate, Pal);

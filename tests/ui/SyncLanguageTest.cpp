@@ -24,7 +24,7 @@ constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
 // The input's frame f at f + offset frames of the film, at the same rate unless ratio says.
-SyncProgramFinding Found(std::int64_t offset, FrameRate film, FrameRate input, Fraction ratio = {1, 1}, bool framesOnly = false)
+SyncProgramFinding Found(std::int64_t offset, FrameRate film, FrameRate input, PositiveFraction ratio = {}, bool framesOnly = false)
 {
     const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
     const Fraction steps{offset * StepsPerSecond * den, num};

@@ -41,12 +41,12 @@ TEST(SyncFinding, SaysFramesOnlyWithoutARateAndWritesNoHeader)
 
 TEST(CandidateRatios, PutTheHeadersRatioFirstThenOneThenTheWrongRates)
 {
-    const std::vector<Fraction> ratios = CandidateRatios(Ntsc, Pal);
+    const std::vector<PositiveFraction> ratios = CandidateRatios(Ntsc, Pal);
     ASSERT_GE(ratios.size(), 3u);
-    EXPECT_EQ(ratios[0], (Fraction{960, 1001}));
-    EXPECT_EQ(ratios[1], (Fraction{1, 1}));
+    EXPECT_EQ(ratios[0], (PositiveFraction{960, 1001}));
+    EXPECT_EQ(ratios[1], (PositiveFraction{1, 1}));
     EXPECT_EQ(ratios.size(), 13u);  // 1 and twelve wrong rates; the header's is one of them
-    EXPECT_EQ(CandidateRatios(Pal, std::nullopt).front(), (Fraction{1, 1}));
+    EXPECT_EQ(CandidateRatios(Pal, std::nullopt).front(), (PositiveFraction{1, 1}));
 }
 
 }  // namespace
