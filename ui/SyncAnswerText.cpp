@@ -1,6 +1,5 @@
 #include "ui/SyncAnswerText.h"
 
-#include "conversion/retiming/ExactQuotient.h"
 #include "sync/plan/SyncFinding.h"
 
 #include <QCoreApplication>
@@ -21,15 +20,6 @@ QString Decimal(double value, int decimals, char separator)
 {
     QString text = QString::number(value, 'f', decimals);
     return text.replace(QLatin1Char('.'), QLatin1Char(separator));
-}
-
-// The exact offset rounded half to even once, as the report and the map round it.
-std::int64_t RoundedFrames(const FrameMapping::Rational& frames)
-{
-    const bool negative = frames.Numerator < 0;
-    const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
-                                              static_cast<UInt128>(frames.Denominator));
-    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 // Qt's %n takes its plural forms from a loaded translation; English loads none and says its
@@ -54,7 +44,7 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
 {
     const SyncFinding& finding = answer.Found;
     // The subtitles' frame 0 belongs at frames: a map that moves them earlier finds them late.
-    const std::int64_t late = -RoundedFrames(OffsetFrames(finding));
+    const std::int64_t late = -RoundedOffsetFrames(finding);
     const QString frames = Frames(std::llabs(late));
     const bool rateChanges = !finding.Ratio.IsOne();
     QString text;

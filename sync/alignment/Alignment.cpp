@@ -22,10 +22,10 @@ namespace {
 // (17 MiB for twelve hours): alignment then takes a quarter of its time on one.
 constexpr unsigned MostAlignmentThreads = 4;
 
-// Where in the top of the peak the cues belong (ReferenceActivity), in exact steps.
-Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
+// Where in the top of the peak the cues belong (ReferenceActivity).
+StepOffset PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
 {
-    if (kind == ReferenceActivity::Cues) return {scores.PeakLag, 1};
+    if (kind == ReferenceActivity::Cues) return {scores.PeakLag * StepOffset::QuartersPerStep};
     // Each flank, straight from where it leaves the top to where it is twice as far down, met with
     // the peak's level: the edges of the plateau that the cues' leads and lingers make, without the
     // share of the top that the flanks' slope adds on each side.
@@ -36,7 +36,7 @@ Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
     // is as wide on either side; between the two, the share beyond the middle grows steadily.
     const std::int64_t plateau = std::max<std::int64_t>(0, last - first);
     const std::int64_t beyondMiddleTimesFour = std::clamp<std::int64_t>(2 * (plateau - BlurredPlateauSteps), 0, plateau);
-    return Fraction{2 * (first + last) + beyondMiddleTimesFour, 4}.Reduced();
+    return {2 * (first + last) + beyondMiddleTimesFour};
 }
 
 RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,

@@ -3,8 +3,8 @@
 #include "conversion/numbers/PositiveFraction.h"
 #include "conversion/rewrite/Cue.h"
 #include "sync/ActivitySeries.h"
-#include "sync/Fraction.h"
 #include "sync/Spans.h"
+#include "sync/StepOffset.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,21 +18,21 @@ namespace cuesmith {
 // speech under them, about 0 for unrelated series, the same scale for every ratio and film.
 struct RatioMatch {
     PositiveFraction Ratio;
-    // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative),
-    // exactly: a whole number of steps, or a fraction of one where the peak shows it.
-    Fraction OffsetSteps;
+    // Where the cues, mapped by Ratio, are shown best: a whole number of steps, or a quarter of one
+    // where the peak shows it.
+    StepOffset Offset;
     double Score = 0;
-    // The best score of this ratio at an offset more than PeakWidthSeconds from OffsetSteps.
+    // The best score of this ratio at an offset more than PeakWidthSeconds from Offset.
     double NextBestScore = 0;
     // The standard deviation of the scores at the offsets more than PeakWidthSeconds from
-    // OffsetSteps: how far chance moves a score on this film and these cues.
+    // Offset: how far chance moves a score on this film and these cues.
     double Spread = 0;
     // How far the best score stands above the next best, in Spreads: about 0 to 1.5 for cues that
     // do not follow the reference, whatever the film's length, the share of the film the cues cover
     // or the ratio; 0 when the scores do not spread.
     double Confidence = 0;
 
-    double OffsetSeconds() const { return OffsetSteps.Value() / StepsPerSecond; }
+    double OffsetSeconds() const { return Offset.Seconds(); }
 };
 
 struct Alignment {

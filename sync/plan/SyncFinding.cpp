@@ -4,55 +4,32 @@
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 #include "sync/ActivitySeries.h"
-#include "sync/SyncErrors.h"
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace cuesmith {
 
-namespace {
-
-UInt128 Magnitude(Int128 value)
-{
-    return static_cast<UInt128>(value < 0 ? -value : value);
-}
-
-UInt128 CommonDivisor(UInt128 a, UInt128 b)
-{
-    while (b != 0) a = std::exchange(b, a % b);
-    return a;
-}
-
-}  // namespace
-
 FrameMapping::Rational OffsetFrames(const SyncFinding& finding)
 {
-    const Fraction& steps = finding.OffsetSteps;
+    const std::int64_t quarters = finding.Offset.Quarters;
+    if (quarters == 0) return {0, 1};
     const FrameRate& rate = finding.Clock.Rate;
-    if (steps.Denominator == 0) throw ESyncError("an offset with a denominator of 0");
-    const bool negative = (steps.Numerator < 0) != (steps.Denominator < 0);
-    // steps / StepsPerSecond in lowest terms, then times the rate, cancelled across: lowest terms
-    // again, each side beyond 64 bits only when the offset is.
-    UInt128 numerator = Magnitude(steps.Numerator);
-    UInt128 denominator = Magnitude(steps.Denominator) * StepsPerSecond;
-    const UInt128 common = CommonDivisor(numerator, denominator);
-    numerator /= common;
-    denominator /= common;
-    const UInt128 numeratorCommon = CommonDivisor(numerator, rate.Denominator());
-    const UInt128 denominatorCommon = CommonDivisor(denominator, rate.Numerator());
-    numerator /= numeratorCommon;
-    denominator /= denominatorCommon;
-    const UInt128 rateNumerator = rate.Numerator() / denominatorCommon;
-    const UInt128 rateDenominator = rate.Denominator() / numeratorCommon;
-    if (numerator > INT64_MAX || denominator > INT64_MAX || (numerator != 0 && rateNumerator > INT64_MAX / numerator) ||
-        rateDenominator > INT64_MAX / denominator) {
-        throw EIntOverflow();
-    }
-    const auto signedNumerator = static_cast<std::int64_t>(numerator * rateNumerator);
-    const auto signedDenominator = static_cast<std::int64_t>(denominator * rateDenominator);
-    return {negative ? -signedNumerator : signedNumerator, signedDenominator};
+    const UInt128 magnitude = quarters < 0 ? 0 - static_cast<UInt128>(quarters) : static_cast<UInt128>(quarters);
+    const std::optional<PositiveFraction> frames = PositiveFraction::Of(
+        magnitude * rate.Numerator(), UInt128{rate.Denominator()} * (StepOffset::QuartersPerStep * StepsPerSecond));
+    if (!frames || frames->Numerator() > INT64_MAX || frames->Denominator() > INT64_MAX) throw EIntOverflow();
+    const auto numerator = static_cast<std::int64_t>(frames->Numerator());
+    return {quarters < 0 ? -numerator : numerator, static_cast<std::int64_t>(frames->Denominator())};
+}
+
+std::int64_t RoundedOffsetFrames(const SyncFinding& finding)
+{
+    const FrameMapping::Rational frames = OffsetFrames(finding);
+    const bool negative = frames.Numerator < 0;
+    const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
+                                              static_cast<UInt128>(frames.Denominator));
+    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 FrameRate InputRate(const SyncFinding& finding)

@@ -3,9 +3,10 @@
 #include "conversion/retiming/FrameMapping.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/RetimePlan.h"
-#include "sync/Fraction.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/StepOffset.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace cuesmith {
@@ -14,8 +15,8 @@ namespace cuesmith {
 struct SyncFinding {
     // Input frames to film frames.
     PositiveFraction Ratio;
-    // How many 10 ms steps later the mapped cues belong, exactly.
-    Fraction OffsetSteps{0, 1};
+    // Where the mapped cues belong.
+    StepOffset Offset;
     double Score = 0;
     double NextBestScore = 0;
     // How far Score stands above NextBestScore, in standard deviations of the scores elsewhere.
@@ -25,10 +26,12 @@ struct SyncFinding {
     std::optional<FrameRate> HeaderRate;
 };
 
-// The offset in frames of the film's clock, exactly: OffsetSteps * rate / StepsPerSecond, in lowest
-// terms. Throws EIntOverflow when that needs more than 64 bits on either side, ESyncError for an
-// offset with a denominator of 0.
+// The offset in frames of the film's clock, exactly: Offset.Seconds() * rate, in lowest terms.
+// Throws EIntOverflow when that needs more than 63 bits on either side.
 FrameMapping::Rational OffsetFrames(const SyncFinding& finding);
+
+// OffsetFrames rounded half to even once, as the re-timing rounds it. Throws as OffsetFrames.
+std::int64_t RoundedOffsetFrames(const SyncFinding& finding);
 
 // The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
 // Throws EIntOverflow when that needs more than 64 bits on either side.

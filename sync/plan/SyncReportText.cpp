@@ -1,13 +1,10 @@
 #include "sync/plan/SyncReportText.h"
 
-#include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Translation.h"
-#include "sync/ActivitySeries.h"
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <utility>
 
 namespace cuesmith {
 
@@ -20,23 +17,20 @@ std::string Score(double score)
     return text;
 }
 
-// "+37 frames": the exact offset rounded half to even once.
-std::string FramesText(const FrameMapping::Rational& frames)
+// "+37 frames"
+std::string FramesText(std::int64_t frames)
 {
-    const bool negative = frames.Numerator < 0;
-    const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
-                                              static_cast<UInt128>(frames.Denominator));
-    const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
-    const std::string sign = negative && magnitude != 0 ? "-" : "+";
+    const std::uint64_t magnitude = frames < 0 ? 0 - static_cast<std::uint64_t>(frames) : static_cast<std::uint64_t>(frames);
+    const std::string sign = frames < 0 ? "-" : "+";
     // TRANSLATORS: the offset with its sign, "-37 frames"; the English says "frames" for every count.
-    return Format(NGettext("%s frames", "%s frames", static_cast<std::uint64_t>(magnitude)), {sign + digits});
+    return Format(NGettext("%s frames", "%s frames", magnitude), {sign + std::to_string(magnitude)});
 }
 
 }  // namespace
 
 std::string FoundText(const SyncFinding& finding)
 {
-    const std::string frames = FramesText(OffsetFrames(finding));
+    const std::string frames = FramesText(RoundedOffsetFrames(finding));
     char confidence[32];
     std::snprintf(confidence, sizeof confidence, "%.1f", finding.Confidence);
     // TRANSLATORS: the match's score, the best one at any other offset, and how far the first stands above the rest.
@@ -47,7 +41,7 @@ std::string FoundText(const SyncFinding& finding)
         return Format(_("%1$s (no frame rate), frames x %2$s"), {frames, finding.Ratio.ShortText()}) + scores;
     }
     char seconds[48];
-    std::snprintf(seconds, sizeof seconds, "%+.2f", finding.OffsetSteps.Value() / StepsPerSecond);
+    std::snprintf(seconds, sizeof seconds, "%+.2f", finding.Offset.Seconds());
     // TRANSLATORS: the offset in frames and in seconds, then the rate the input was made for and the film's: "25 -> 23.976".
     return Format(_("%1$s (%2$s s), rate %3$s -> %4$s"),
                   {frames, seconds, RateText(InputRate(finding)), RateText(finding.Clock.Rate)}) +

@@ -47,7 +47,7 @@ SubtitleMatch SubtitleAlignment::AlignWith(const SyncReference& reference, const
     const std::vector<PositiveFraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
     const Alignment alignment = AlignCues(reference.Activity, reference.Kind, list.Cues, clock.Rate, ratios);
     const RatioMatch& match = alignment.Best();
-    return {{match.Ratio, match.OffsetSteps, match.Score, match.NextBestScore, match.Confidence, clock, header},
+    return {{match.Ratio, match.Offset, match.Score, match.NextBestScore, match.Confidence, clock, header},
             IsConfident(alignment),
             std::nullopt};
 }

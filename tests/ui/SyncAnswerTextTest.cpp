@@ -3,10 +3,13 @@
 #include "ui/SyncProgramFinding.h"
 #include "sync/ActivitySeries.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/StepOffset.h"
 
 #include "tests/qtsupport/QtPrinting.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace cuesmith {
 namespace {
@@ -14,11 +17,12 @@ namespace {
 constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
-// Frame f of the input at ratio * f + offset frames of the film.
-SyncProgramFinding Found(Fraction offset, PositiveFraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
+// Frame f of the input at ratio * f + offset frames of the film, the offset to the nearest quarter step.
+SyncProgramFinding Found(FrameMapping::Rational offset, PositiveFraction ratio, FrameRate film, FrameRate input, bool framesOnly = false)
 {
-    const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
-    const Fraction steps{offset.Numerator * StepsPerSecond * den, offset.Denominator * num};
+    const double quarters = static_cast<double>(offset.Numerator) / static_cast<double>(offset.Denominator) *
+                            static_cast<double>(StepOffset::QuartersPerStep * StepsPerSecond) / static_cast<double>(film.Value());
+    const StepOffset steps{std::llround(quarters)};
     return SyncProgramFinding{SyncFinding{ratio, steps, 0.88, 0.1, 7.14, FilmClock{film, framesOnly}, Pal}, input, true, {}};
 }
 
@@ -95,7 +99,7 @@ TEST(SyncAnswerLines, TheSyncProgramsLinesAreRead)
     ASSERT_TRUE(found && std::holds_alternative<SyncProgramFinding>(*found));
     const SyncProgramFinding& answer = std::get<SyncProgramFinding>(*found);
     const SyncFinding& finding = answer.Found;
-    EXPECT_EQ(finding.OffsetSteps, (Fraction{-250, 1}));
+    EXPECT_EQ(finding.Offset, (StepOffset{-1000}));
     EXPECT_EQ(finding.Ratio, (PositiveFraction{960, 1001}));
     EXPECT_EQ(finding.Clock.Rate, Ntsc);
     EXPECT_FALSE(finding.Clock.FramesOnly);
@@ -127,6 +131,7 @@ TEST(SyncAnswerLines, ALineThatIsNoneOfThemIsNoAnswer)
     ASSERT_TRUE(ReadSyncAnswerLine(found)) << "the line the others break";
     for (const QByteArray& line : {QByteArray("progress 1.5"), QByteArray("progress x"), QByteArray("hello"), QByteArray("failed disk full"),
                                   QByteArray(found).replace("offset-steps=0/1", "offset-steps=0/0"),
+                                  QByteArray(found).replace("offset-steps=0/1", "offset-steps=1/3"),
                                   QByteArray(found).replace(" confidence=9", ""),
                                   QByteArray(found).replace("ratio=1/1", "ratio=0/1"),
                                   QByteArray(found).replace("frames-only=no", "frames-only=maybe")}) {

@@ -4,6 +4,7 @@
 #include "platform/MessageBoxFlags.h"
 #include "sync/ActivitySeries.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/StepOffset.h"
 #include "tests/qtsupport/DroppedFiles.h"
 #include "tests/sync/SyncMedia.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -26,8 +27,9 @@ constexpr FrameRate Pal{25, 1};
 // The input's frame f at f + offset frames of the film, at the same rate unless ratio says.
 SyncProgramFinding Found(std::int64_t offset, FrameRate film, FrameRate input, PositiveFraction ratio = {}, bool framesOnly = false)
 {
+    // A whole number of quarter steps at the rates here.
     const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
-    const Fraction steps{offset * StepsPerSecond * den, num};
+    const StepOffset steps{offset * StepOffset::QuartersPerStep * StepsPerSecond * den / num};
     return SyncProgramFinding{SyncFinding{ratio, steps, 0.88, 0.1, 7.14, FilmClock{film, framesOnly}, Pal}, input, true, {}};
 }
 

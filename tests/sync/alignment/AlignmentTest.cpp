@@ -66,7 +66,7 @@ TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
     const std::vector<PositiveFraction> one = {{1, 1}};
     // At 100 frames a second a cue's frames are the reference's steps.
     const Alignment itself = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
-    EXPECT_EQ(itself.Best().OffsetSteps, (Fraction{0, 1}));
+    EXPECT_EQ(itself.Best().Offset, StepOffset{});
     EXPECT_NEAR(itself.Best().Score, 1, 1e-9);
     EXPECT_LT(itself.Best().NextBestScore, 0.3);
 
@@ -203,7 +203,7 @@ TEST(Alignment, FindsTheSameMatchesOnOneThreadAsOnSeveral)
     for (std::size_t i = 0; i < ratios.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(together.Matches[i].Ratio, ratios[i]);
-        EXPECT_EQ(together.Matches[i].OffsetSteps, alone.Matches[i].OffsetSteps);
+        EXPECT_EQ(together.Matches[i].Offset, alone.Matches[i].Offset);
         EXPECT_EQ(together.Matches[i].Score, alone.Matches[i].Score);
         EXPECT_EQ(together.Matches[i].Confidence, alone.Matches[i].Confidence);
     }

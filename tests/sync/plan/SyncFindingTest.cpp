@@ -15,7 +15,7 @@ const FrameRate Pal{25, 1};
 TEST(SyncFinding, KeepsTheOffsetsFractionAndRoundsEachFrameOnce)
 {
     // -154 steps at 24000/1001: -1.54 * 24000 / 1001 = -36960/1001 frames, -480/13 in lowest terms.
-    const SyncFinding finding{{960, 1001}, {-154, 1}, 0.87, 0.1, 9.44, {Ntsc, false}, Pal};
+    const SyncFinding finding{{960, 1001}, {-154 * 4}, 0.87, 0.1, 9.44, {Ntsc, false}, Pal};
     const FrameMapping::Rational offset = OffsetFrames(finding);
     EXPECT_EQ(offset.Numerator, -480);
     EXPECT_EQ(offset.Denominator, 13);
@@ -26,14 +26,18 @@ TEST(SyncFinding, KeepsTheOffsetsFractionAndRoundsEachFrameOnce)
     EXPECT_EQ(retiming.HeaderRateText, "23.976023976024");
     EXPECT_EQ(FoundText(finding), "-37 frames (-1.54 s), rate 25 -> 24000/1001, score 0.87 (next 0.10), confidence 9.4");
     // A fraction of a step from the peak, and an offset beyond 64 bits.
-    EXPECT_EQ(OffsetFrames({{1, 1}, {301, 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Numerator, 301);
-    EXPECT_EQ(OffsetFrames({{1, 1}, {301, 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Denominator, 8);
-    EXPECT_THROW(OffsetFrames({{1, 1}, {INT64_MAX, 1}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt}), EIntOverflow);
+    EXPECT_EQ(OffsetFrames({{1, 1}, {301 * 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Numerator, 301);
+    EXPECT_EQ(OffsetFrames({{1, 1}, {301 * 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Denominator, 8);
+    EXPECT_THROW(OffsetFrames({{1, 1}, {INT64_MAX}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt}), EIntOverflow);
+    EXPECT_THROW(OffsetFrames({{1, 1}, {INT64_MIN}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt}), EIntOverflow);
+    // Half a frame either way rounds to the even frame, as the map does.
+    EXPECT_EQ(RoundedOffsetFrames({{1, 1}, {-8}, 0, 0, 0, {Pal, false}, std::nullopt}), 0);
+    EXPECT_EQ(RoundedOffsetFrames({{1, 1}, {24}, 0, 0, 0, {Pal, false}, std::nullopt}), 2);
 }
 
 TEST(SyncFinding, SaysFramesOnlyWithoutARateAndWritesNoHeader)
 {
-    const SyncFinding finding{{24, 25}, {-160, 1}, 0.9, 0.05, 12.31, {Pal, true}, std::nullopt};
+    const SyncFinding finding{{24, 25}, {-160 * 4}, 0.9, 0.05, 12.31, {Pal, true}, std::nullopt};
     EXPECT_EQ(FoundText(finding), "-40 frames (no frame rate), frames x 24/25, score 0.90 (next 0.05), confidence 12.3");
     EXPECT_EQ(PlanOf(finding).HeaderRateText, std::nullopt);
     EXPECT_EQ(RefusalText("film.mkv", 0.274), "no confident match with film.mkv (score 0.27); nothing written");
