@@ -15,7 +15,7 @@ inline constexpr int MaximumSeriesHours = 24;
 // The steps on which some cue is shown when the cues' frames are mapped by ratio onto a film of
 // frameRate: frame f is shown at ratio * f / frameRate seconds. Each end is rounded to the nearest
 // step; a cue before frame 0 is cut there. Throws ESyncError for cues that end past
-// MaximumSeriesHours, EIntOverflow for a frame's steps past 63 bits.
+// MaximumSeriesHours, EIntOverflow when a frame's exact steps need more than 63 bits.
 ActivitySeries CueSeries(std::span<const Cue> cues, PositiveFraction frameRate, PositiveFraction ratio);
 
 // The steps that some span covers, each end rounded to the nearest step; what precedes 0 is cut.
