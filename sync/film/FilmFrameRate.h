@@ -28,10 +28,11 @@ inline constexpr int MaximumRateSide = 100000;
 std::optional<PositiveFraction> KnownRate(int numerator, int denominator);
 
 // Chooses the rate from FFmpeg's two views of a video stream: guessed, the rate its frames are
-// shown at (av_guess_frame_rate), and average, frames over time, each as KnownRate makes it. Where both are known and differ by more than StandardRateTolerance, the frames
-// come at a variable rate: the average is taken and Variable set. The rate taken is snapped to the
-// nearest standard rate within StandardRateTolerance, or else kept to sides of MaximumRateSide.
-// None when neither view is known.
+// shown at (av_guess_frame_rate), and average, frames over time, each as KnownRate makes it. Where
+// both are known and differ by more than StandardRateTolerance, the frames come at a variable rate:
+// the average is taken and Variable set. The rate taken is snapped to the nearest standard rate
+// within StandardRateTolerance, or else kept to sides of MaximumRateSide (1/MaximumRateSide at the
+// slowest). None when neither view is known.
 std::optional<FilmFrameRate> ChooseFilmFrameRate(const std::optional<PositiveFraction>& guessed,
                                                  const std::optional<PositiveFraction>& average);
 

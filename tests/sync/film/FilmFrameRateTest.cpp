@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{{25, 2}, {25, 2}, PositiveFraction{25, 2}},
         RateCase{{15, 1}, Unknown, PositiveFraction{15, 1}},
         RateCase{{90000, 1}, Unknown, PositiveFraction{90000, 1}},
+        RateCase{{1, 200001}, Unknown, PositiveFraction{1, MaximumRateSide}},
+        RateCase{{1, 2000000}, Unknown, PositiveFraction{1, MaximumRateSide}},
         // One view alone.
         RateCase{Unknown, {30000, 1001}, PositiveFraction{30000, 1001}},
         RateCase{{0, 1}, {50, 1}, PositiveFraction{50, 1}},
