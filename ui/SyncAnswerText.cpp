@@ -44,7 +44,7 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
 {
     const SyncFinding& finding = answer.Found;
     // The subtitles' frame 0 belongs at frames: a map that moves them earlier finds them late.
-    const std::int64_t late = -RoundedOffsetFrames(finding);
+    const std::int64_t late = -OffsetFrames(finding).RoundedFrames();
     const QString frames = Frames(std::llabs(late));
     const bool rateChanges = !finding.Ratio.IsOne();
     QString text;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "conversion/retiming/FrameMapping.h"
+#include "conversion/retiming/FrameOffset.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/RetimePlan.h"
 #include "sync/plan/FilmClock.h"
 #include "sync/StepOffset.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace cuesmith {
@@ -26,12 +25,10 @@ struct SyncFinding {
     std::optional<FrameRate> HeaderRate;
 };
 
-// The offset in frames of the film's clock, exactly: Offset.Seconds() * rate, in lowest terms.
-// Throws EIntOverflow when that needs more than 63 bits on either side.
-FrameMapping::Rational OffsetFrames(const SyncFinding& finding);
-
-// OffsetFrames rounded half to even once, as the re-timing rounds it. Throws as OffsetFrames.
-std::int64_t RoundedOffsetFrames(const SyncFinding& finding);
+// The offset in frames of the film's clock, exactly: Offset's quarters of a step, each a quarter
+// of StepsPerSecond of the rate. Throws EIntOverflow when that unit needs more than 64 bits on
+// either side.
+FrameOffset OffsetFrames(const SyncFinding& finding);
 
 // The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
 // Throws EIntOverflow when that needs more than 64 bits on either side.
@@ -40,7 +37,7 @@ FrameRate InputRate(const SyncFinding& finding);
 // The re-timing the finding calls for: every frame f becomes Ratio * f + OffsetFrames, rounded
 // half to even once; a header line whose rate is not the film's takes the film's rate (written
 // with "."), and one of a frames-only clock is left as it is. Throws as OffsetFrames, and
-// EIntOverflow for a ratio with a side beyond 63 bits.
+// EIntOverflow for a ratio or an offset's unit with a denominator beyond 2^63.
 RetimePlan PlanOf(const SyncFinding& finding);
 
 }  // namespace cuesmith

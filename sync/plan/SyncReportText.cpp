@@ -30,7 +30,7 @@ std::string FramesText(std::int64_t frames)
 
 std::string FoundText(const SyncFinding& finding)
 {
-    const std::string frames = FramesText(RoundedOffsetFrames(finding));
+    const std::string frames = FramesText(OffsetFrames(finding).RoundedFrames());
     char confidence[32];
     std::snprintf(confidence, sizeof confidence, "%.1f", finding.Confidence);
     // TRANSLATORS: the match's score, the best one at any other offset, and how far the first stands above the rest.

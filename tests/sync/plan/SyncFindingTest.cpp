@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace cuesmith {
 namespace {
 
@@ -14,25 +16,28 @@ const FrameRate Pal{25, 1};
 
 TEST(SyncFinding, KeepsTheOffsetsFractionAndRoundsEachFrameOnce)
 {
-    // -154 steps at 24000/1001: -1.54 * 24000 / 1001 = -36960/1001 frames, -480/13 in lowest terms.
+    // -154 steps at 24000/1001: -616 quarters of a step of 60/1001 frames each, -36960/1001 frames.
     const SyncFinding finding{{960, 1001}, {-154 * 4}, 0.87, 0.1, 9.44, {Ntsc, false}, Pal};
-    const FrameMapping::Rational offset = OffsetFrames(finding);
-    EXPECT_EQ(offset.Numerator, -480);
-    EXPECT_EQ(offset.Denominator, 13);
+    const FrameOffset offset = OffsetFrames(finding);
+    EXPECT_EQ(offset.Count, -616);
+    EXPECT_EQ(offset.Unit, (PositiveFraction{60, 1001}));
     const Retiming retiming = PlanOf(finding).Resolve(&Pal);
     // 13 -> 12.47 - 36.92 = -24.46 -> -24; the offset rounded first would give -25.
     EXPECT_EQ(retiming.Mapping.Apply(13), -24);
     EXPECT_EQ(retiming.Mapping.Apply(1000), 922);
     EXPECT_EQ(retiming.HeaderRateText, "23.976023976024");
     EXPECT_EQ(FoundText(finding), "-37 frames (-1.54 s), rate 25 -> 24000/1001, score 0.87 (next 0.10), confidence 9.4");
-    // A fraction of a step from the peak, and an offset beyond 64 bits.
-    EXPECT_EQ(OffsetFrames({{1, 1}, {301 * 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Numerator, 301);
-    EXPECT_EQ(OffsetFrames({{1, 1}, {301 * 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Denominator, 8);
-    EXPECT_THROW(OffsetFrames({{1, 1}, {INT64_MAX}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt}), EIntOverflow);
-    EXPECT_THROW(OffsetFrames({{1, 1}, {INT64_MIN}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt}), EIntOverflow);
+    // A fraction of a step from the peak: 602 quarters of 1/16 frame, 301/8 frames.
+    EXPECT_EQ(OffsetFrames({{1, 1}, {301 * 2}, 0, 0, 0, {Pal, false}, std::nullopt}).Unit, (PositiveFraction{1, 16}));
     // Half a frame either way rounds to the even frame, as the map does.
-    EXPECT_EQ(RoundedOffsetFrames({{1, 1}, {-8}, 0, 0, 0, {Pal, false}, std::nullopt}), 0);
-    EXPECT_EQ(RoundedOffsetFrames({{1, 1}, {24}, 0, 0, 0, {Pal, false}, std::nullopt}), 2);
+    EXPECT_EQ(OffsetFrames({{1, 1}, {-8}, 0, 0, 0, {Pal, false}, std::nullopt}).RoundedFrames(), 0);
+    EXPECT_EQ(OffsetFrames({{1, 1}, {24}, 0, 0, 0, {Pal, false}, std::nullopt}).RoundedFrames(), 2);
+    // An offset beyond 64 bits, and a quarter step beyond 64 bits a side.
+    const SyncFinding farOff{{1, 1}, {INT64_MAX}, 0, 0, 0, {FrameRate{1000, 1}, false}, std::nullopt};
+    EXPECT_THROW(OffsetFrames(farOff).RoundedFrames(), EIntOverflow);
+    EXPECT_THROW(FoundText(farOff), EIntOverflow);
+    EXPECT_THROW(PlanOf(farOff).Resolve(&Pal).Mapping.Apply(0), EIntOverflow);
+    EXPECT_THROW(OffsetFrames({{1, 1}, {1}, 0, 0, 0, {FrameRate{1, std::uint64_t{1} << 62}, false}, std::nullopt}), EIntOverflow);
 }
 
 TEST(SyncFinding, SaysFramesOnlyWithoutARateAndWritesNoHeader)
