@@ -3,7 +3,6 @@
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 
-
 namespace cuesmith {
 
 namespace {

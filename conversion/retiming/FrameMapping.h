@@ -12,10 +12,10 @@
 namespace cuesmith {
 
 // How a conversion re-times each frame number, applied by one call:
-//   a shift rule             "25" adds with 32-bit wrap-around, "-4.096%" scales in extended
-//   Offset(38)               adds exactly: a time offset, already in frames
-//   Scale(25, 24000/1001)    f * OUT / IN
-//   Sync(A, B, C, D)         B + (f - A) * (D - B) / (C - A): A comes at B and C at D
+//   a shift rule                 "25" adds with 32-bit wrap-around, "-4.096%" scales in extended
+//   Offset(38)                   adds exactly: a time offset, already in frames
+//   Scale(25, 24000/1001)        f * OUT / IN
+//   Sync(A, B, C, D)             B + (f - A) * (D - B) / (C - A): A comes at B and C at D
 //   Affine(960/1001, -75 x 1/2)  960/1001 * f - 37.5: a ratio and an offset that keeps its fraction
 // The last four are exact: rounded half to even once, in the 64-bit range.
 class FrameMapping {
