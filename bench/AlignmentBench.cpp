@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     const auto frame = [](double at) { return static_cast<std::int32_t>(std::lround((at + 2.5) * 25)); };
     for (const TimeSpan& span : speech) cues.push_back({frame(span.Start), frame(span.End)});
     const ActivitySeries reference = TimeSeries(speech);
-    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25},
+    const std::vector<PositiveFraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25},
                                           {1001, 1000}, {1000, 1001}, {1001, 1250}, {1250, 1001}};
 
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,5 @@
 #include "ui/SyncAnswerText.h"
 
-#include "conversion/retiming/ExactQuotient.h"
 #include "sync/plan/SyncFinding.h"
 
 #include <QCoreApplication>
@@ -21,15 +20,6 @@ QString Decimal(double value, int decimals, char separator)
 {
     QString text = QString::number(value, 'f', decimals);
     return text.replace(QLatin1Char('.'), QLatin1Char(separator));
-}
-
-// The exact offset rounded half to even once, as the report and the map round it.
-std::int64_t RoundedFrames(const FrameMapping::Rational& frames)
-{
-    const bool negative = frames.Numerator < 0;
-    const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
-                                              static_cast<UInt128>(frames.Denominator));
-    return negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
 }
 
 // Qt's %n takes its plural forms from a loaded translation; English loads none and says its
@@ -54,7 +44,7 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
 {
     const SyncFinding& finding = answer.Found;
     // The subtitles' frame 0 belongs at frames: a map that moves them earlier finds them late.
-    const std::int64_t late = -RoundedFrames(OffsetFrames(finding));
+    const std::int64_t late = -OffsetFrames(finding).RoundedFrames();
     const QString frames = Frames(std::llabs(late));
     const bool rateChanges = !finding.Ratio.IsOne();
     QString text;
@@ -68,13 +58,13 @@ QString SyncFindingText(const SyncProgramFinding& answer, const QString& film, c
                        .arg(frames);
         }
         if (rateChanges) {
-            const Fraction ratio = finding.Ratio.Reduced();
-            text += QLatin1Char(' ') + Text::tr("Their frames are counted %1/%2 times as fast.").arg(ratio.Numerator).arg(ratio.Denominator);
+            const PositiveFraction& ratio = finding.Ratio;
+            text += QLatin1Char(' ') + Text::tr("Their frames are counted %1/%2 times as fast.").arg(ratio.Numerator()).arg(ratio.Denominator());
         }
     } else {
         const FrameRate& rate = finding.Clock.Rate;
-        const double lateSeconds = static_cast<double>(std::llabs(late)) * static_cast<double>(rate.Denominator) /
-                                   static_cast<double>(rate.Numerator);
+        const double lateSeconds = static_cast<double>(std::llabs(late)) * static_cast<double>(rate.Denominator()) /
+                                   static_cast<double>(rate.Numerator());
         const QString seconds = Decimal(lateSeconds, 2, separator);
         const QString filmRate = SpokenRate(rate, separator);
         const QString inputRate = SpokenRate(answer.InputRate, separator);

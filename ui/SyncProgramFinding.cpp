@@ -21,21 +21,15 @@ std::optional<Number> NumberOf(std::string_view text)
     return value;
 }
 
-std::optional<Fraction> FractionOf(std::string_view text)
+// "24000/1001": a rate or a ratio.
+std::optional<PositiveFraction> PositiveOf(std::string_view text)
 {
     const std::size_t slash = text.find('/');
     if (slash == std::string_view::npos) return std::nullopt;
-    const auto numerator = NumberOf<std::int64_t>(text.substr(0, slash));
-    const auto denominator = NumberOf<std::int64_t>(text.substr(slash + 1));
-    if (!numerator || !denominator || *denominator <= 0) return std::nullopt;
-    return Fraction{*numerator, *denominator};
-}
-
-std::optional<FrameRate> RateOf(std::string_view text)
-{
-    const std::optional<Fraction> rate = FractionOf(text);
-    if (!rate || rate->Numerator <= 0) return std::nullopt;
-    return FrameRate{static_cast<std::uint64_t>(rate->Numerator), static_cast<std::uint64_t>(rate->Denominator)};
+    const auto numerator = NumberOf<std::uint64_t>(text.substr(0, slash));
+    const auto denominator = NumberOf<std::uint64_t>(text.substr(slash + 1));
+    if (!numerator || !denominator) return std::nullopt;
+    return PositiveFraction::Of(*numerator, *denominator);
 }
 
 // "ratio=960/1001 offset-steps=-250/1 ... confident=yes", every field there.
@@ -51,22 +45,22 @@ std::optional<SyncProgramFinding> FindingOf(const QByteArray& fields)
         const auto found = values.find(key);
         return found == values.end() ? std::string_view() : std::string_view(found->second);
     };
-    const std::optional<Fraction> ratio = FractionOf(value("ratio"));
-    const std::optional<Fraction> steps = FractionOf(value("offset-steps"));
-    const std::optional<FrameRate> filmRate = RateOf(value("film-rate"));
+    const std::optional<PositiveFraction> ratio = PositiveOf(value("ratio"));
+    const std::optional<StepOffset> offset = StepOffset::OfStepsText(value("offset-steps"));
+    const std::optional<FrameRate> filmRate = PositiveOf(value("film-rate"));
     const std::string_view framesOnly = value("frames-only");
-    const std::optional<FrameRate> inputRate = RateOf(value("input-rate"));
-    const std::optional<FrameRate> headerRate = RateOf(value("header-rate"));
+    const std::optional<FrameRate> inputRate = PositiveOf(value("input-rate"));
+    const std::optional<FrameRate> headerRate = PositiveOf(value("header-rate"));
     const std::optional<double> score = NumberOf<double>(value("score"));
     const std::optional<double> next = NumberOf<double>(value("next"));
     const std::optional<double> confidence = NumberOf<double>(value("confidence"));
     const std::string_view confident = value("confident");
-    if (!ratio || ratio->Numerator <= 0 || !steps || !filmRate || (framesOnly != "yes" && framesOnly != "no") || !inputRate ||
+    if (!ratio || !offset || !filmRate || (framesOnly != "yes" && framesOnly != "no") || !inputRate ||
         (!headerRate && value("header-rate") != "none") || !score || !next || !confidence ||
         (confident != "yes" && confident != "no")) {
         return std::nullopt;
     }
-    const SyncFinding found{*ratio, *steps, *score, *next, *confidence, FilmClock{*filmRate, framesOnly == "yes"}, headerRate};
+    const SyncFinding found{*ratio, *offset, *score, *next, *confidence, FilmClock{*filmRate, framesOnly == "yes"}, headerRate};
     return SyncProgramFinding{found, *inputRate, confident == "yes", {}};
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversion/retiming/FrameRate.h"
-#include "sync/Fraction.h"
 #include "sync/plan/SyncFinding.h"
 
 #include <QByteArray>
@@ -45,7 +44,7 @@ struct SyncWarning {
 using SyncAnswerLine = std::variant<SyncProgress, SyncWarning, SyncProgramFinding, SyncFailure>;
 
 // One line of the sync program's answer (cuesmith-shift-sync --answer-for-window), without its
-// line end: "progress 0.42", "warning ...", "found offset=-60000/1001 ratio=960/1001 ...",
+// line end: "progress 0.42", "warning ...", "found ratio=960/1001 offset-steps=-250/1 ...",
 // "failed film ...".
 // Nothing for a line that is none of these.
 std::optional<SyncAnswerLine> ReadSyncAnswerLine(const QByteArray& line);

@@ -10,7 +10,6 @@
 #include "runtime/Exceptions.h"
 #include "runtime/InOutErrors.h"
 #include "runtime/Translation.h"
-#include "sync/Fraction.h"
 #include "sync/plan/SyncFinding.h"
 #include "sync/plan/SyncReportText.h"
 #include "sync/Spans.h"

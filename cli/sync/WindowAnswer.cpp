@@ -2,7 +2,6 @@
 
 #include "cli/ShiftCommand.h"
 #include "conversion/FrameConverter.h"
-#include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 #include "runtime/Translation.h"
 #include "sync/plan/SyncFinding.h"
@@ -22,27 +21,6 @@ namespace {
 
 // Two paths of the file system, with room to spare.
 constexpr std::size_t MaxPathsSize = 2 * 4096 + 2;
-
-std::string FractionText(Int128 numerator, Int128 denominator)
-{
-    Int128 common = numerator < 0 ? -numerator : numerator;
-    for (Int128 rest = denominator; rest != 0;) {
-        const Int128 next = common % rest;
-        common = rest;
-        rest = next;
-    }
-    if (common > 1) {
-        numerator /= common;
-        denominator /= common;
-    }
-    if (numerator > INT64_MAX || numerator < -INT64_MAX || denominator > INT64_MAX) throw EIntOverflow();
-    return std::to_string(static_cast<std::int64_t>(numerator)) + "/" + std::to_string(static_cast<std::int64_t>(denominator));
-}
-
-std::string RateFraction(const FrameRate& rate)
-{
-    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
-}
 
 // With a point whatever the locale's decimal separator, which printf would take: the window reads
 // numbers as C writes them. Room for the longest double in fixed notation (a sign and 309 digits),
@@ -97,15 +75,10 @@ std::optional<std::vector<std::string>> PathsOnStandardInput()
 
 std::string FoundLine(const SyncFinding& finding, bool confident)
 {
-    const Fraction ratio = finding.Ratio.Reduced();
-    const Fraction steps = finding.OffsetSteps.Reduced();
-    const FrameRate& film = finding.Clock.Rate;
-    const std::string input = FractionText(static_cast<Int128>(film.Numerator) * ratio.Denominator,
-                                           static_cast<Int128>(film.Denominator) * ratio.Numerator);
-    return "found ratio=" + FractionText(ratio.Numerator, ratio.Denominator) +
-           " offset-steps=" + FractionText(steps.Numerator, steps.Denominator) + " film-rate=" + RateFraction(film) +
-           " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") + " input-rate=" + input +
-           " header-rate=" + (finding.HeaderRate ? RateFraction(*finding.HeaderRate) : std::string("none")) +
+    return "found ratio=" + finding.Ratio.FractionText() + " offset-steps=" + finding.Offset.StepsText() +
+           " film-rate=" + finding.Clock.Rate.FractionText() + " frames-only=" + (finding.Clock.FramesOnly ? "yes" : "no") +
+           " input-rate=" + InputRate(finding).FractionText() +
+           " header-rate=" + (finding.HeaderRate ? finding.HeaderRate->FractionText() : std::string("none")) +
            " score=" + Number(finding.Score, 2) + " next=" + Number(finding.NextBestScore, 2) +
            " confidence=" + Number(finding.Confidence, 1) + " confident=" + (confident ? "yes" : "no") + "\n";
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "conversion/numbers/WideIntegers.h"
 
 namespace cuesmith {
-
-// Exact frame arithmetic needs products of two 64-bit magnitudes.
-__extension__ typedef unsigned __int128 UInt128;
-__extension__ typedef __int128 Int128;
 
 // numerator / denominator rounded to the nearest integer, ties to even; denominator is not zero.
 //   7 / 2 -> 4     5 / 2 -> 2     5 / 3 -> 2     4 / 3 -> 1

@@ -3,9 +3,6 @@
 #include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Exceptions.h"
 
-#include <numeric>
-#include <utility>
-
 namespace cuesmith {
 
 namespace {
@@ -33,15 +30,6 @@ FloorDivision DividedDown(Int128 numerator, std::uint64_t denominator)
     return {quotient, static_cast<UInt128>(remainder)};
 }
 
-// A fraction with its denominator made positive; nothing for a denominator of 0.
-std::optional<std::pair<Int128, std::uint64_t>> WithPositiveDenominator(const FrameMapping::Rational& value)
-{
-    if (value.Denominator == 0) return std::nullopt;
-    const bool negate = value.Denominator < 0;
-    const Int128 numerator = negate ? -Int128{value.Numerator} : Int128{value.Numerator};
-    return std::pair{numerator, Magnitude(value.Denominator)};
-}
-
 }  // namespace
 
 FrameMapping FrameMapping::Offset(std::int64_t frames)
@@ -51,13 +39,9 @@ FrameMapping FrameMapping::Offset(std::int64_t frames)
 
 std::optional<FrameMapping> FrameMapping::Scale(const FrameRate& in, const FrameRate& out)
 {
-    // Both rates are in lowest terms, so cancelling across them leaves OUT / IN in lowest terms.
-    const std::uint64_t numerators = std::gcd(out.Numerator, in.Numerator);
-    const std::uint64_t denominators = std::gcd(out.Denominator, in.Denominator);
-    const UInt128 numerator = UInt128{out.Numerator / numerators} * (in.Denominator / denominators);
-    const UInt128 denominator = UInt128{out.Denominator / denominators} * (in.Numerator / numerators);
-    if (numerator > UINT64_MAX || denominator > UINT64_MAX) return std::nullopt;
-    return FrameMapping(LinearMap{0, 0, false, static_cast<std::uint64_t>(numerator), static_cast<std::uint64_t>(denominator)});
+    const std::optional<PositiveFraction> scale = out.Over(in);
+    if (!scale) return std::nullopt;
+    return FrameMapping(LinearMap{0, 0, false, scale->Numerator(), scale->Denominator()});
 }
 
 std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d)
@@ -73,12 +57,13 @@ std::optional<FrameMapping> FrameMapping::Sync(std::int64_t a, std::int64_t b, s
     return FrameMapping(LinearMap{a, b, rise < 0, Magnitude(rise), Magnitude(run)});
 }
 
-std::optional<FrameMapping> FrameMapping::Affine(const Rational& ratio, const Rational& offset)
+std::optional<FrameMapping> FrameMapping::Affine(const PositiveFraction& ratio, const FrameOffset& offset)
 {
-    const auto scale = WithPositiveDenominator(ratio);
-    const auto shift = WithPositiveDenominator(offset);
-    if (!scale || !shift) return std::nullopt;
-    return FrameMapping(AffineMap{scale->first, scale->second, shift->first, shift->second});
+    constexpr std::uint64_t largestDenominator = std::uint64_t{1} << 63;
+    if (ratio.Denominator() > largestDenominator || offset.Unit.Denominator() > largestDenominator) return std::nullopt;
+    // Below 2^127: a count of at most 2^63 units of a numerator below 2^64.
+    const Int128 offsetNumerator = Int128{offset.Count} * offset.Unit.Numerator();
+    return FrameMapping(AffineMap{ratio.Numerator(), ratio.Denominator(), offsetNumerator, offset.Unit.Denominator()});
 }
 
 std::int64_t FrameMapping::AffineMap::Apply(std::int32_t frame) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conversion/retiming/ExactQuotient.h"
+#include "conversion/retiming/FrameOffset.h"
 #include "conversion/retiming/FrameRate.h"
 #include "conversion/retiming/ShiftRule.h"
 
@@ -11,20 +12,14 @@
 namespace cuesmith {
 
 // How a conversion re-times each frame number, applied by one call:
-//   a shift rule             "25" adds with 32-bit wrap-around, "-4.096%" scales in extended
-//   Offset(38)               adds exactly: a time offset, already in frames
-//   Scale(25, 24000/1001)    f * OUT / IN
-//   Sync(A, B, C, D)         B + (f - A) * (D - B) / (C - A): A comes at B and C at D
-//   Affine(960/1001, -75/2)  960/1001 * f - 37.5: a ratio and an offset that keeps its fraction
+//   a shift rule                 "25" adds with 32-bit wrap-around, "-4.096%" scales in extended
+//   Offset(38)                   adds exactly: a time offset, already in frames
+//   Scale(25, 24000/1001)        f * OUT / IN
+//   Sync(A, B, C, D)             B + (f - A) * (D - B) / (C - A): A comes at B and C at D
+//   Affine(960/1001, -75 x 1/2)  960/1001 * f - 37.5: a ratio and an offset that keeps its fraction
 // The last four are exact: rounded half to even once, in the 64-bit range.
 class FrameMapping {
 public:
-    // An exact fraction of two 64-bit integers; either may be negative.
-    struct Rational {
-        std::int64_t Numerator = 0;
-        std::int64_t Denominator = 1;
-    };
-
     // A shift rule, applied as ShiftRule::Apply does (an invalid one leaves every frame).
     FrameMapping(const ShiftRule& rule) : form_(rule) {}
 
@@ -36,8 +31,9 @@ public:
     // Nothing when a == c.
     static std::optional<FrameMapping> Sync(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d);
 
-    // f -> ratio * f + offset. Nothing when either denominator is 0.
-    static std::optional<FrameMapping> Affine(const Rational& ratio, const Rational& offset);
+    // f -> ratio * f + offset. Nothing when the denominator of the ratio or of the offset's unit is
+    // above 2^63.
+    static std::optional<FrameMapping> Affine(const PositiveFraction& ratio, const FrameOffset& offset);
 
     // The new frame number, or nothing when the frame is left as it stands: as ShiftRule::Apply
     // for a shift rule; the exact forms throw EIntOverflow when the result leaves the 64-bit range.

@@ -8,18 +8,11 @@
 #include "runtime/Translation.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 namespace cuesmith {
 
 namespace {
-
-FrameRate InLowestTerms(std::uint64_t numerator, std::uint64_t denominator)
-{
-    const std::uint64_t divisor = std::gcd(numerator, denominator);
-    return {numerator / divisor, denominator / divisor};
-}
 
 // reason names the text as "%s".
 [[noreturn]] void Refuse(const std::string& text, const char* reason)
@@ -38,7 +31,7 @@ FrameRate ReadFraction(const std::string& text)
     const auto denominator = ReadDigits(denominatorText);
     if (!numerator || !denominator) Refuse(text, _("'%s' is too precise to be read exactly"));
     if (*numerator == 0 || *denominator == 0) Refuse(text, _("'%s' is not a frame rate above zero"));
-    return InLowestTerms(*numerator, *denominator);
+    return {*numerator, *denominator};
 }
 
 FrameRate ReadDecimal(const std::string& text, char separator)
@@ -49,21 +42,16 @@ FrameRate ReadDecimal(const std::string& text, char separator)
     const auto digits = ReadDigits(number->Digits);
     const auto power = PowerOfTen(number->Scale < 0 ? -number->Scale : number->Scale);
     if (number->Sticky || !digits || !power) Refuse(text, _("'%s' is too precise to be read exactly"));
-    if (number->Scale < 0) return InLowestTerms(*digits, *power);
+    if (number->Scale < 0) return {*digits, *power};
     if (*digits > UINT64_MAX / *power) Refuse(text, _("'%s' is too precise to be read exactly"));
     return {*digits * *power, 1};
 }
 
 }  // namespace
 
-long double FrameRate::Value() const
-{
-    return static_cast<long double>(Numerator) / static_cast<long double>(Denominator);
-}
-
 bool IsHeaderRate(const FrameRate& rate)
 {
-    return UInt128{rate.Numerator} <= UInt128{MaxHeaderRate} * rate.Denominator;
+    return UInt128{rate.Numerator()} <= UInt128{MaxHeaderRate} * rate.Denominator();
 }
 
 bool IsFractionText(const std::string& text)
@@ -84,7 +72,7 @@ std::string RateText(const FrameRate& rate)
     } catch (const EConvertError&) {
         // written in a form that is no rate text: the fraction says it exactly
     }
-    return std::to_string(rate.Numerator) + "/" + std::to_string(rate.Denominator);
+    return rate.FractionText();
 }
 
 }  // namespace cuesmith

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "conversion/numbers/PositiveFraction.h"
+
 #include <cstdint>
 #include <string>
 
 namespace cuesmith {
 
-// A frame rate as an exact fraction in lowest terms, both sides above zero:
+// A frame rate, frames a second, as an exact fraction; the name says which quantity a value is:
 //   "25" -> 25/1     "23.976" -> 2997/125     "24000/1001" -> 24000/1001     "50/2" -> 25/1
-struct FrameRate {
-    std::uint64_t Numerator = 1;
-    std::uint64_t Denominator = 1;
-
-    // The value rounded once to extended.
-    long double Value() const;
-
-    friend bool operator==(const FrameRate&, const FrameRate&) = default;
-};
+using FrameRate = PositiveFraction;
 
 // Whether a frame-rate header line can hold the rate: up to 1000 frames a second, which covers the
 // 119.88 and 120 of high-frame-rate films.

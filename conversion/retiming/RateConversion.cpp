@@ -24,8 +24,8 @@ long double Finite(long double value)
 // (out - in) / in * 100 from the exact difference: 25 and 24000/1001 -> -4.0959040959041 (to 15 digits).
 long double ExactPercent(const FrameRate& in, const FrameRate& out)
 {
-    const UInt128 outScaled = UInt128{out.Numerator} * in.Denominator;
-    const UInt128 inScaled = UInt128{in.Numerator} * out.Denominator;
+    const UInt128 outScaled = UInt128{out.Numerator()} * in.Denominator();
+    const UInt128 inScaled = UInt128{in.Numerator()} * out.Denominator();
     const auto difference = static_cast<long double>(outScaled >= inScaled ? outScaled - inScaled : inScaled - outScaled);
     const long double percent = difference * 100 / static_cast<long double>(inScaled);
     return outScaled >= inScaled ? percent : -percent;

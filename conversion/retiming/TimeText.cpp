@@ -110,8 +110,8 @@ std::optional<TimeValue> ReadTime(const std::string& text)
 std::int64_t FramesAt(const TimeValue& time, const FrameRate& rate)
 {
     // Units * Numerator stays below 2^128, and 10^18 * Denominator below 2^124.
-    const UInt128 frames = RoundedQuotient(UInt128{time.Units} * rate.Numerator,
-                                           UInt128{*PowerOfTen(time.Decimals)} * rate.Denominator);
+    const UInt128 frames = RoundedQuotient(UInt128{time.Units} * rate.Numerator(),
+                                           UInt128{*PowerOfTen(time.Decimals)} * rate.Denominator());
     const UInt128 limit = time.Negative ? UInt128{1} << 63 : (UInt128{1} << 63) - 1;
     if (frames > limit) throw EIntOverflow();
     return time.Negative ? static_cast<std::int64_t>(-static_cast<Int128>(frames)) : static_cast<std::int64_t>(frames);

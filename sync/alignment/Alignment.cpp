@@ -22,10 +22,10 @@ namespace {
 // (17 MiB for twelve hours): alignment then takes a quarter of its time on one.
 constexpr unsigned MostAlignmentThreads = 4;
 
-// Where in the top of the peak the cues belong (ReferenceActivity), in exact steps.
-Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
+// Where in the top of the peak the cues belong (ReferenceActivity).
+StepOffset PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
 {
-    if (kind == ReferenceActivity::Cues) return {scores.PeakLag, 1};
+    if (kind == ReferenceActivity::Cues) return {scores.PeakLag * StepOffset::QuartersPerStep};
     // Each flank, straight from where it leaves the top to where it is twice as far down, met with
     // the peak's level: the edges of the plateau that the cues' leads and lingers make, without the
     // share of the top that the flanks' slope adds on each side.
@@ -36,11 +36,11 @@ Fraction PlaceInTop(const SpanScores& scores, ReferenceActivity kind)
     // is as wide on either side; between the two, the share beyond the middle grows steadily.
     const std::int64_t plateau = std::max<std::int64_t>(0, last - first);
     const std::int64_t beyondMiddleTimesFour = std::clamp<std::int64_t>(2 * (plateau - BlurredPlateauSteps), 0, plateau);
-    return Fraction{2 * (first + last) + beyondMiddleTimesFour, 4}.Reduced();
+    return {2 * (first + last) + beyondMiddleTimesFour};
 }
 
 RatioMatch BestOffset(const OverlapCorrelator& correlator, const ReferenceCounts& reference, ReferenceActivity kind,
-                      const ActivitySeries& cues, Fraction ratio)
+                      const ActivitySeries& cues, PositiveFraction ratio)
 {
     const SpanScores scores = ScoreLags(correlator.Correlate(cues), reference, cues);
     const double confidence = scores.Spread > 0 ? (scores.Peak - scores.NextBest) / scores.Spread : 0;
@@ -63,13 +63,13 @@ std::size_t Choose(const std::vector<RatioMatch>& matches)
 }  // namespace
 
 Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
-                    Fraction frameRate, std::span<const Fraction> ratios)
+                    PositiveFraction frameRate, std::span<const PositiveFraction> ratios)
 {
     if (ratios.empty()) throw ESyncError("no candidate ratio to align with");
     // Each ratio's series is made twice, to learn the longest first, rather than all kept at once:
     // making one costs far less than the memory of all.
     std::size_t longest = 0;
-    for (const Fraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
+    for (const PositiveFraction& ratio : ratios) longest = std::max(longest, CueSeries(cues, frameRate, ratio).Size());
 
     Alignment alignment;
     alignment.Matches.resize(ratios.size());

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "conversion/numbers/PositiveFraction.h"
 #include "conversion/rewrite/Cue.h"
 #include "sync/ActivitySeries.h"
-#include "sync/Fraction.h"
 #include "sync/Spans.h"
+#include "sync/StepOffset.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,22 +17,22 @@ namespace cuesmith {
 // against the reference over the cues' span (SpanScores.h): 1 when the cues cover exactly the
 // speech under them, about 0 for unrelated series, the same scale for every ratio and film.
 struct RatioMatch {
-    Fraction Ratio;
-    // The cues, mapped by Ratio, are shown best this many 10 ms steps later (earlier when negative),
-    // exactly: a whole number of steps, or a fraction of one where the peak shows it.
-    Fraction OffsetSteps;
+    PositiveFraction Ratio;
+    // Where the cues, mapped by Ratio, are shown best: a whole number of steps, or a quarter of one
+    // where the peak shows it.
+    StepOffset Offset;
     double Score = 0;
-    // The best score of this ratio at an offset more than PeakWidthSeconds from OffsetSteps.
+    // The best score of this ratio at an offset more than PeakWidthSeconds from Offset.
     double NextBestScore = 0;
     // The standard deviation of the scores at the offsets more than PeakWidthSeconds from
-    // OffsetSteps: how far chance moves a score on this film and these cues.
+    // Offset: how far chance moves a score on this film and these cues.
     double Spread = 0;
     // How far the best score stands above the next best, in Spreads: about 0 to 1.5 for cues that
     // do not follow the reference, whatever the film's length, the share of the film the cues cover
     // or the ratio; 0 when the scores do not spread.
     double Confidence = 0;
 
-    double OffsetSeconds() const { return OffsetSteps.Value() / StepsPerSecond; }
+    double OffsetSeconds() const { return Offset.Seconds(); }
 };
 
 struct Alignment {
@@ -64,6 +65,6 @@ enum class ReferenceActivity { Speech, Cues };
 // ESyncError for no candidate ratio, and what CueSeries throws. The ratios are aligned on a few
 // threads; one alignment at a time: FFTW's planner must not run on two threads at once.
 Alignment AlignCues(const ActivitySeries& reference, ReferenceActivity kind, std::span<const Cue> cues,
-                    Fraction frameRate, std::span<const Fraction> ratios);
+                    PositiveFraction frameRate, std::span<const PositiveFraction> ratios);
 
 }  // namespace cuesmith

@@ -1,30 +1,19 @@
 #include "sync/alignment/CueSeries.h"
 
+#include "conversion/numbers/WideIntegers.h"
+#include "runtime/Exceptions.h"
 #include "runtime/Translation.h"
 #include "sync/SyncErrors.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace cuesmith {
 
 namespace {
 
 constexpr std::int64_t MaximumSteps = std::int64_t{MaximumSeriesHours} * 3600 * StepsPerSecond;
-
-std::int64_t Multiplied(std::int64_t a, std::int64_t b)
-{
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) throw EIntOverflow();
-    return product;
-}
-
-Fraction Reduced(Fraction value, const char* what)
-{
-    if (value.Numerator <= 0 || value.Denominator <= 0)
-        throw ESyncError(std::string(what) + " " + std::to_string(value.Numerator) + "/" +
-                         std::to_string(value.Denominator) + " is not above zero");
-    return value.Reduced();
-}
 
 void TurnOn(ActivitySeries& series, std::int64_t first, std::int64_t last)
 {
@@ -36,18 +25,21 @@ void TurnOn(ActivitySeries& series, std::int64_t first, std::int64_t last)
 
 }  // namespace
 
-ActivitySeries CueSeries(std::span<const Cue> cues, Fraction frameRate, Fraction ratio)
+ActivitySeries CueSeries(std::span<const Cue> cues, PositiveFraction frameRate, PositiveFraction ratio)
 {
-    const Fraction rate = Reduced(frameRate, "the frame rate");
-    const Fraction by = Reduced(ratio, "the ratio");
-    // step = f * by * StepsPerSecond / rate, exactly, rounded half up.
-    const std::int64_t numerator = Multiplied(Multiplied(by.Numerator, rate.Denominator), StepsPerSecond);
-    const std::int64_t denominator = Multiplied(by.Denominator, rate.Numerator);
+    // step = f * ratio / frameRate * StepsPerSecond, exactly, rounded half up.
+    const std::optional<PositiveFraction> secondsPerFrame = ratio.Over(frameRate);
+    const std::optional<PositiveFraction> stepsPerFrame =
+        secondsPerFrame ? secondsPerFrame->Times({StepsPerSecond, 1}) : std::nullopt;
+    if (!stepsPerFrame) throw EIntOverflow();
+    const UInt128 numerator = stepsPerFrame->Numerator();
+    const UInt128 denominator = stepsPerFrame->Denominator();
     const auto step = [&](std::int64_t frame) {
         if (frame <= 0) return std::int64_t{0};
-        const std::int64_t scaled = Multiplied(frame, numerator);
-        const std::int64_t remainder = scaled % denominator;
-        return scaled / denominator + (remainder >= denominator - remainder ? 1 : 0);
+        const UInt128 scaled = static_cast<UInt128>(frame) * numerator;
+        if (scaled > INT64_MAX) throw EIntOverflow();
+        const UInt128 remainder = scaled % denominator;
+        return static_cast<std::int64_t>(scaled / denominator + (remainder >= denominator - remainder ? 1 : 0));
     };
 
     ActivitySeries series;

@@ -32,11 +32,6 @@ constexpr std::int64_t ProbeMicroseconds = 5'000'000;
 // A film with more streams than this is no film: a Blu-ray disc's transport stream has about 30.
 constexpr unsigned MaximumStreams = 100;
 
-Fraction FractionOf(AVRational rate)
-{
-    return {rate.num, rate.den};
-}
-
 // "sound track 1 has 957123457 samples a second; the most is 768000", or none for sound that may be read.
 std::optional<std::string> SoundBeyondLimits(const AVCodecParameters& sound, int number)
 {
@@ -158,8 +153,9 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
     const AVStream* picture = nullptr;
     if (video >= 0 && !(input_->streams[video]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
         picture = input_->streams[video];
-        videoFrameRate_ = ChooseFilmFrameRate(FractionOf(av_guess_frame_rate(input_.get(), input_->streams[video], nullptr)),
-                                              FractionOf(picture->avg_frame_rate));
+        const AVRational guessed = av_guess_frame_rate(input_.get(), input_->streams[video], nullptr);
+        videoFrameRate_ = ChooseFilmFrameRate(KnownRate(guessed.num, guessed.den),
+                                              KnownRate(picture->avg_frame_rate.num, picture->avg_frame_rate.den));
     }
 
     // A subtitle's frame f is shown at the picture's start + f / rate, a sound sample at the sound's
@@ -182,7 +178,7 @@ FilmSound::FilmSound(const std::filesystem::path& film, std::optional<int> track
     CheckFfmpeg(avcodec_open2(decoder_.get(), codec, nullptr), DecodeFailure);
 }
 
-std::optional<Fraction> FilmSound::VideoFrameRate() const
+std::optional<PositiveFraction> FilmSound::VideoFrameRate() const
 {
     if (!videoFrameRate_) return std::nullopt;
     return videoFrameRate_->Rate;

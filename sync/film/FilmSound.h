@@ -5,7 +5,7 @@
 #include "sync/film/FilmFrameRate.h"
 #include "sync/film/FilmLimits.h"
 #include "sync/film/SoundTrack.h"
-#include "sync/Fraction.h"
+#include "conversion/numbers/PositiveFraction.h"
 #include "sync/film/SoundProgress.h"
 #include "sync/film/SpeechSound.h"
 
@@ -40,7 +40,7 @@ public:
     // The rate the video's frames are shown at (ChooseFilmFrameRate: a standard rate exactly where
     // the container gives one nearly, the average for frames of variable rate); none for a file
     // without video, or with only a picture (cover art).
-    std::optional<Fraction> VideoFrameRate() const;
+    std::optional<PositiveFraction> VideoFrameRate() const;
     // Whether the frames come at a variable rate, so that VideoFrameRate is only their average.
     bool HasVariableFrameRate() const { return videoFrameRate_ && videoFrameRate_->Variable; }
 

@@ -1,13 +1,10 @@
 #include "sync/plan/SyncReportText.h"
 
-#include "conversion/retiming/ExactQuotient.h"
 #include "runtime/Translation.h"
-#include "sync/ActivitySeries.h"
 
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <utility>
 
 namespace cuesmith {
 
@@ -20,55 +17,34 @@ std::string Score(double score)
     return text;
 }
 
-// "+37 frames": the exact offset rounded half to even once.
-std::string FramesText(const FrameMapping::Rational& frames)
+// "+37 frames"
+std::string FramesText(std::int64_t frames)
 {
-    const bool negative = frames.Numerator < 0;
-    const UInt128 magnitude = RoundedQuotient(static_cast<UInt128>(negative ? -Int128{frames.Numerator} : Int128{frames.Numerator}),
-                                              static_cast<UInt128>(frames.Denominator));
-    const std::string digits = std::to_string(static_cast<std::uint64_t>(magnitude));
-    const std::string sign = negative && magnitude != 0 ? "-" : "+";
+    const std::uint64_t magnitude = frames < 0 ? 0 - static_cast<std::uint64_t>(frames) : static_cast<std::uint64_t>(frames);
+    const std::string sign = frames < 0 ? "-" : "+";
     // TRANSLATORS: the offset with its sign, "-37 frames"; the English says "frames" for every count.
-    return Format(NGettext("%s frames", "%s frames", static_cast<std::uint64_t>(magnitude)), {sign + digits});
-}
-
-std::string FractionText(std::uint64_t numerator, std::uint64_t denominator)
-{
-    return denominator == 1 ? std::to_string(numerator) : std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
-// The rate that the input was timed for, as the ratio shows it: the film's rate over the ratio.
-FrameRate InputRate(const FrameRate& film, const Fraction& ratio)
-{
-    UInt128 numerator = UInt128{film.Numerator} * static_cast<std::uint64_t>(ratio.Denominator);
-    UInt128 denominator = UInt128{film.Denominator} * static_cast<std::uint64_t>(ratio.Numerator);
-    UInt128 common = numerator;
-    for (UInt128 rest = denominator; rest != 0;) common = std::exchange(rest, common % rest);
-    return {static_cast<std::uint64_t>(numerator / common), static_cast<std::uint64_t>(denominator / common)};
+    return Format(NGettext("%s frames", "%s frames", magnitude), {sign + std::to_string(magnitude)});
 }
 
 }  // namespace
 
 std::string FoundText(const SyncFinding& finding)
 {
-    const std::string frames = FramesText(OffsetFrames(finding));
+    const std::string frames = FramesText(OffsetFrames(finding).RoundedFrames());
     char confidence[32];
     std::snprintf(confidence, sizeof confidence, "%.1f", finding.Confidence);
     // TRANSLATORS: the match's score, the best one at any other offset, and how far the first stands above the rest.
     const std::string scores = ", " + Format(_("score %1$s (next %2$s), confidence %3$s"),
                                              {Score(finding.Score), Score(finding.NextBestScore), confidence});
-    const Fraction ratio = finding.Ratio.Reduced();
     if (finding.Clock.FramesOnly) {
         // TRANSLATORS: the offset in frames, then how many times as fast the input's frames are counted, "24/25".
-        return Format(_("%1$s (no frame rate), frames x %2$s"),
-                      {frames, FractionText(static_cast<std::uint64_t>(ratio.Numerator), static_cast<std::uint64_t>(ratio.Denominator))}) +
-               scores;
+        return Format(_("%1$s (no frame rate), frames x %2$s"), {frames, finding.Ratio.ShortText()}) + scores;
     }
     char seconds[48];
-    std::snprintf(seconds, sizeof seconds, "%+.2f", finding.OffsetSteps.Value() / StepsPerSecond);
+    std::snprintf(seconds, sizeof seconds, "%+.2f", finding.Offset.Seconds());
     // TRANSLATORS: the offset in frames and in seconds, then the rate the input was made for and the film's: "25 -> 23.976".
     return Format(_("%1$s (%2$s s), rate %3$s -> %4$s"),
-                  {frames, seconds, RateText(InputRate(finding.Clock.Rate, ratio)), RateText(finding.Clock.Rate)}) +
+                  {frames, seconds, RateText(InputRate(finding)), RateText(finding.Clock.Rate)}) +
            scores;
 }
 

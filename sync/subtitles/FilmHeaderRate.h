@@ -1,7 +1,6 @@
 #pragma once
 
 #include "conversion/retiming/FrameRate.h"
-#include "sync/Fraction.h"
 
 namespace cuesmith {
 
@@ -9,6 +8,6 @@ namespace cuesmith {
 // output's frame-rate header line then states: taken only when a header line can hold it
 // (IsHeaderRate). Throws EFilmError, its text following the film's name:
 //   "has a video frame rate of 90000 frames a second, more than a frame-rate header line holds (1000)"
-FrameRate FilmHeaderRate(const Fraction& videoRate);
+FrameRate FilmHeaderRate(const PositiveFraction& videoRate);
 
 }  // namespace cuesmith

@@ -4,7 +4,6 @@
 #include "sync/alignment/AlignmentGuard.h"
 #include "sync/plan/CandidateRatios.h"
 #include "sync/plan/FilmClock.h"
-#include "sync/subtitles/RateFraction.h"
 
 #include <utility>
 #include <vector>
@@ -45,10 +44,10 @@ SubtitleMatch SubtitleAlignment::AlignWith(const SyncReference& reference, const
 {
     const std::optional<FrameRate> header = list.Header ? std::optional(list.Header->Rate) : std::nullopt;
     const FilmClock clock = ClockFor(reference.Clock, path_, fps_, header);
-    const std::vector<Fraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
-    const Alignment alignment = AlignCues(reference.Activity, reference.Kind, list.Cues, FractionOf(clock.Rate), ratios);
+    const std::vector<PositiveFraction> ratios = CandidateRatios(clock.Rate, clock.FramesOnly ? std::nullopt : header);
+    const Alignment alignment = AlignCues(reference.Activity, reference.Kind, list.Cues, clock.Rate, ratios);
     const RatioMatch& match = alignment.Best();
-    return {{match.Ratio, match.OffsetSteps, match.Score, match.NextBestScore, match.Confidence, clock, header},
+    return {{match.Ratio, match.Offset, match.Score, match.NextBestScore, match.Confidence, clock, header},
             IsConfident(alignment),
             std::nullopt};
 }

@@ -6,7 +6,6 @@
 #include "sync/film/FilmSpeech.h"
 #include "sync/subtitles/FilmHeaderRate.h"
 #include "sync/subtitles/ReferenceInput.h"
-#include "sync/subtitles/RateFraction.h"
 #include "sync/subtitles/ReferenceKind.h"
 #include "sync/subtitles/SubRipReader.h"
 #include "sync/SyncErrors.h"
@@ -39,8 +38,7 @@ SyncReference MicroDvdReference(ReferenceInput& input, const std::string& path, 
     ReferenceClock clock{list.Header ? std::optional(list.Header->Rate) : fps, false};
     clock.CountsFrames = !clock.Rate;
     // On the grid as an input's cues are, exactly: a cue that ends on half a step ends on the same one.
-    const Fraction rate = FractionOf(clock.Rate.value_or(FramesOnlyRate));
-    return {CueSeries(list.Cues, rate, {1, 1}), ReferenceActivity::Cues, clock, {}, {}, std::nullopt};
+    return {CueSeries(list.Cues, clock.Rate.value_or(FramesOnlyRate), {}), ReferenceActivity::Cues, clock, {}, {}, std::nullopt};
 }
 
 SyncReference FilmReference(ReferenceInput& input, const std::string& path, const ProgressSink& progress,

@@ -15,21 +15,20 @@
 namespace cuesmith {
 namespace {
 
-constexpr Fraction Pal{25, 1};
-constexpr Fraction Ntsc{24000, 1001};
+constexpr PositiveFraction Pal{25, 1};
+constexpr PositiveFraction Ntsc{24000, 1001};
 
 // The usual conversions, in the order a caller without a header line passes them.
-const std::vector<Fraction> UsualRatios = {
+const std::vector<PositiveFraction> UsualRatios = {
     {1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001},
 };
 
 // What the caller passes for subtitles whose header line states their rate: the ratio it implies
 // first, then 1, then the usual ones.
-std::vector<Fraction> HeaderFirst(Fraction filmRate, Fraction subtitleRate)
+std::vector<PositiveFraction> HeaderFirst(PositiveFraction filmRate, PositiveFraction subtitleRate)
 {
-    std::vector<Fraction> ratios = {
-        {filmRate.Numerator * subtitleRate.Denominator, filmRate.Denominator * subtitleRate.Numerator}};
-    for (const Fraction& ratio : UsualRatios)
+    std::vector<PositiveFraction> ratios = {*filmRate.Over(subtitleRate)};
+    for (const PositiveFraction& ratio : UsualRatios)
         if (ratio != ratios[0]) ratios.push_back(ratio);
     return ratios;
 }
@@ -38,13 +37,13 @@ std::string Describe(const Alignment& alignment)
 {
     std::ostringstream text;
     for (const RatioMatch& match : alignment.Matches)
-        text << match.Ratio.Numerator << "/" << match.Ratio.Denominator << ": " << match.OffsetSeconds() << " s, "
+        text << match.Ratio.FractionText() << ": " << match.OffsetSeconds() << " s, "
              << match.Score << " (next " << match.NextBestScore << "), confidence " << match.Confidence << "\n";
     return text.str();
 }
 
 struct HeardFilm {
-    std::optional<Fraction> FrameRate;
+    std::optional<PositiveFraction> FrameRate;
     ActivitySeries Speech;
 };
 
@@ -56,13 +55,13 @@ HeardFilm Listen(const std::string& film)
 
 struct SyncCase {
     std::string Film;
-    Fraction SubtitleRate;
+    PositiveFraction SubtitleRate;
     double ShiftSeconds;
-    Fraction ExpectedRatio;
+    PositiveFraction ExpectedRatio;
 
     friend std::ostream& operator<<(std::ostream& out, const SyncCase& c)
     {
-        return out << c.Film << " subtitles at " << c.SubtitleRate.Numerator << "/" << c.SubtitleRate.Denominator
+        return out << c.Film << " subtitles at " << c.SubtitleRate.FractionText()
                    << " shifted " << c.ShiftSeconds << " s";
     }
 };
@@ -73,7 +72,7 @@ TEST_P(FilmSync, RecoversTheExactRatioAndTheOffsetWithinAFrame)
 {
     const SyncCase& c = GetParam();
     const HeardFilm film = Listen(c.Film);
-    const Fraction rate = film.FrameRate.value_or(c.SubtitleRate);
+    const PositiveFraction rate = film.FrameRate.value_or(c.SubtitleRate);
     const auto cues = CuesAt(SpokenSpans(), c.SubtitleRate, c.ShiftSeconds);
 
     const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, cues, rate, HeaderFirst(rate, c.SubtitleRate));
@@ -120,9 +119,9 @@ TEST(FilmSyncGuard, RefusesAFilmWithoutSpeech)
 TEST(FilmSyncGuard, KeepsRatioOneForSubtitlesAtTheFilmsRateWhateverTheHeaderSays)
 {
     const HeardFilm film = Listen("film-25.mkv");
-    const std::vector<Fraction> headerFirst = {{1001, 1000}, {1, 1}, {1000, 1001}, {25, 24}};
+    const std::vector<PositiveFraction> headerFirst = {{1001, 1000}, {1, 1}, {1000, 1001}, {25, 24}};
     const Alignment alignment = AlignCues(film.Speech, ReferenceActivity::Speech, CuesAt(SpokenSpans(), Pal, 0.7), Pal, headerFirst);
-    EXPECT_EQ(alignment.Best().Ratio, (Fraction{1, 1})) << Describe(alignment);
+    EXPECT_EQ(alignment.Best().Ratio, (PositiveFraction{1, 1})) << Describe(alignment);
     EXPECT_TRUE(IsConfident(alignment)) << Describe(alignment);
 }
 

@@ -65,9 +65,9 @@ double SoundSeconds()
     return std::stod(TextOf(SyncMedia("duration.txt")));
 }
 
-std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds)
+std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, PositiveFraction subtitleRate, double shiftSeconds)
 {
-    const auto frame = [&](double seconds) { return static_cast<std::int32_t>(std::lround((seconds + shiftSeconds) * subtitleRate.Value())); };
+    const auto frame = [&](double seconds) { return static_cast<std::int32_t>(std::lround((seconds + shiftSeconds) * static_cast<double>(subtitleRate.Value()))); };
     std::vector<Cue> cues;
     for (const TimeSpan& span : spans) cues.push_back({frame(span.Start), frame(span.End)});
     return cues;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "conversion/numbers/PositiveFraction.h"
 #include "conversion/rewrite/Cue.h"
-#include "sync/Fraction.h"
 #include "sync/Spans.h"
 
 #include <filesystem>
@@ -25,6 +25,6 @@ const std::vector<TimeSpan>& SubtitleSpans();
 double SoundSeconds();
 
 // Cues for spans timed at subtitleRate and shown shiftSeconds late: frame round((t + shift) * rate).
-std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, Fraction subtitleRate, double shiftSeconds);
+std::vector<Cue> CuesAt(const std::vector<TimeSpan>& spans, PositiveFraction subtitleRate, double shiftSeconds);
 
 }  // namespace cuesmith

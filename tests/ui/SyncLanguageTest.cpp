@@ -4,6 +4,7 @@
 #include "platform/MessageBoxFlags.h"
 #include "sync/ActivitySeries.h"
 #include "sync/plan/FilmClock.h"
+#include "sync/StepOffset.h"
 #include "tests/qtsupport/DroppedFiles.h"
 #include "tests/sync/SyncMedia.h"
 #include "tests/ui/MainWindowFixture.h"
@@ -24,10 +25,11 @@ constexpr FrameRate Ntsc{24000, 1001};
 constexpr FrameRate Pal{25, 1};
 
 // The input's frame f at f + offset frames of the film, at the same rate unless ratio says.
-SyncProgramFinding Found(std::int64_t offset, FrameRate film, FrameRate input, Fraction ratio = {1, 1}, bool framesOnly = false)
+SyncProgramFinding Found(std::int64_t offset, FrameRate film, FrameRate input, PositiveFraction ratio = {}, bool framesOnly = false)
 {
-    const auto num = static_cast<std::int64_t>(film.Numerator), den = static_cast<std::int64_t>(film.Denominator);
-    const Fraction steps{offset * StepsPerSecond * den, num};
+    // A whole number of quarter steps at the rates here.
+    const auto num = static_cast<std::int64_t>(film.Numerator()), den = static_cast<std::int64_t>(film.Denominator());
+    const StepOffset steps{offset * StepOffset::QuartersPerStep * StepsPerSecond * den / num};
     return SyncProgramFinding{SyncFinding{ratio, steps, 0.88, 0.1, 7.14, FilmClock{film, framesOnly}, Pal}, input, true, {}};
 }
 

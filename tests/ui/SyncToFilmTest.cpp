@@ -22,7 +22,7 @@ namespace cuesmith {
 namespace {
 
 // The media's sentences as MicroDVD lines timed at rate, shiftSeconds late, after a header line.
-QByteArray SubtitlesAt(Fraction rate, const QByteArray& header, double shiftSeconds)
+QByteArray SubtitlesAt(PositiveFraction rate, const QByteArray& header, double shiftSeconds)
 {
     QByteArray text = "{1}{1}" + header + "\r\n";
     for (const Cue& cue : CuesAt(SpokenSpans(), rate, shiftSeconds)) {

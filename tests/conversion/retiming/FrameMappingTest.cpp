@@ -91,41 +91,42 @@ TEST(FrameMapping, SyncMovesTwoPointsWhereTheyBelong)
 
 TEST(FrameMapping, AffineAddsAFractionalOffsetAndRoundsOnce)
 {
-    using Rational = FrameMapping::Rational;
+    constexpr std::uint64_t edge = std::uint64_t{1} << 63;
     const struct {
-        Rational ratio;
-        Rational offset;
+        PositiveFraction ratio;
+        FrameOffset offset;
         std::vector<MappingCase> cases;
     } table[] = {
         // 25 -> 24000/1001 and 36.924 frames early: frame 13 is at 12.47 - 36.92 = -24.46 -> -24,
         // where the offset rounded first to -37 would have given 12 - 37 = -25.
-        {{960, 1001}, {-36924, 1000}, {{13, -24}, {1000, 922}, {2002, 1883}, {0, -37}, {-1000, -996}}},
+        {{960, 1001}, {-36924, {1, 1000}}, {{13, -24}, {1000, 922}, {2002, 1883}, {0, -37}, {-1000, -996}}},
         // Only an offset, with halves to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
-        {{1, 1}, {5, 2}, {{0, 2}, {1, 4}, {-5, -2}, {-6, -4}}},
-        {{1, 1}, {-5, 2}, {{0, -2}, {5, 2}, {6, 4}}},
+        {{1, 1}, {5, {1, 2}}, {{0, 2}, {1, 4}, {-5, -2}, {-6, -4}}},
+        {{1, 1}, {-5, {1, 2}}, {{0, -2}, {5, 2}, {6, 4}}},
         // The two fractions meet at a half only together: 1/3 * f + 1/6 is 0.5 at f = 1, 1.5 at f = 4.
-        {{1, 3}, {1, 6}, {{1, 0}, {4, 2}, {7, 2}, {10, 4}, {-2, 0}, {-5, -2}}},
-        // Negative denominators, and a ratio that reverses.
-        {{-1, -2}, {7, -2}, {{1, -3}, {3, -2}, {0, -4}}},
-        {{-3, 2}, {0, 1}, {{1, -2}, {3, -4}, {-1, 2}}},
-        // The 64-bit edges: denominators of -2^63, the largest numerators, and a result at INT64_MIN.
-        {{INT64_MIN, INT64_MIN}, {INT64_MAX, 1}, {{0, INT64_MAX}, {-1, INT64_MAX - 1}}},
-        {{INT64_MAX, INT64_MIN}, {1, INT64_MIN}, {{0, 0}, {1, -1}, {-1, 1}}},
-        {{1, 1}, {INT64_MIN, 1}, {{0, INT64_MIN}, {1, INT64_MIN + 1}}},
-        {{INT64_MAX, INT64_MAX - 1}, {INT64_MAX, INT64_MAX}, {{INT32_MAX, 2147483648}}},
+        {{1, 3}, {1, {1, 6}}, {{1, 0}, {4, 2}, {7, 2}, {10, 4}, {-2, 0}, {-5, -2}}},
+        // An offset of several units, each a fraction of a frame: 7 halves less.
+        {{1, 2}, {-7, {1, 2}}, {{1, -3}, {3, -2}, {0, -4}}},
+        {{3, 2}, {-3, {2, 3}}, {{1, 0}, {3, 2}, {-1, -4}}},
+        // The 64-bit edges: denominators of 2^63, the largest numerators, and results at both ends.
+        {{edge - 1, edge}, {INT64_MAX, {1, 1}}, {{0, INT64_MAX}, {-1, INT64_MAX - 1}}},
+        {{1, edge}, {1, {1, edge}}, {{0, 0}, {1, 0}, {-1, 0}}},
+        {{1, 1}, {INT64_MIN, {1, 1}}, {{0, INT64_MIN}, {1, INT64_MIN + 1}}},
+        {{INT64_MAX, INT64_MAX - 1}, {1, {INT64_MAX, INT64_MAX}}, {{INT32_MAX, 2147483648}}},
+        {{UINT64_MAX, edge}, {INT64_MIN, {1, 2}}, {{0, INT64_MIN / 2}, {1, INT64_MIN / 2 + 2}}},
     };
     for (const auto& row : table) {
-        SCOPED_TRACE(std::to_string(row.ratio.Numerator) + "/" + std::to_string(row.ratio.Denominator) + " f + " +
-                     std::to_string(row.offset.Numerator) + "/" + std::to_string(row.offset.Denominator));
+        SCOPED_TRACE(row.ratio.FractionText() + " f + " + std::to_string(row.offset.Count) + " x " + row.offset.Unit.FractionText());
         ExpectMapped(*FrameMapping::Affine(row.ratio, row.offset), row.cases);
     }
-    // Past 64 bits on either side, and no map for a denominator of 0.
-    EXPECT_THROW(FrameMapping::Affine({1, 1}, {INT64_MAX, 1})->Apply(1), EIntOverflow);
-    EXPECT_THROW(FrameMapping::Affine({1, 1}, {INT64_MIN, 1})->Apply(-1), EIntOverflow);
-    EXPECT_THROW(FrameMapping::Affine({INT64_MAX, 1}, {0, 1})->Apply(2), EIntOverflow);
-    EXPECT_THROW(FrameMapping::Affine({INT64_MIN, 1}, {0, 1})->Apply(INT32_MIN), EIntOverflow);
-    EXPECT_FALSE(FrameMapping::Affine({1, 0}, {0, 1}).has_value());
-    EXPECT_FALSE(FrameMapping::Affine({1, 1}, {0, 0}).has_value());
+    // Past 64 bits on either side, and no map for a denominator beyond 2^63.
+    EXPECT_THROW(FrameMapping::Affine({1, 1}, {INT64_MAX, {1, 1}})->Apply(1), EIntOverflow);
+    EXPECT_THROW(FrameMapping::Affine({1, 1}, {INT64_MIN, {1, 1}})->Apply(-1), EIntOverflow);
+    EXPECT_THROW(FrameMapping::Affine({1, 1}, {INT64_MAX, {2, 1}})->Apply(0), EIntOverflow);
+    EXPECT_THROW(FrameMapping::Affine({INT64_MAX, 1}, {0, {}})->Apply(2), EIntOverflow);
+    EXPECT_THROW(FrameMapping::Affine({UINT64_MAX, 1}, {0, {}})->Apply(INT32_MIN), EIntOverflow);
+    EXPECT_FALSE(FrameMapping::Affine({1, edge + 1}, {0, {}}).has_value());
+    EXPECT_FALSE(FrameMapping::Affine({1, 1}, {0, {1, edge + 1}}).has_value());
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(ReadFrameRate, ReadsFractionsAndDecimalTextsExactly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const FrameRate rate = ReadFrameRate(c.text, c.separator);
-        EXPECT_EQ(rate.Numerator, c.numerator);
-        EXPECT_EQ(rate.Denominator, c.denominator);
+        EXPECT_EQ(rate.Numerator(), c.numerator);
+        EXPECT_EQ(rate.Denominator(), c.denominator);
     }
     EXPECT_EQ(ReadFrameRate("24000/1001", '.').Value(), 24000.0L / 1001.0L);
 }

@@ -14,12 +14,13 @@
 namespace cuesmith {
 namespace {
 
-constexpr Fraction Ntsc{24000, 1001};
+constexpr PositiveFraction Ntsc{24000, 1001};
+constexpr double NtscRate = 24000.0 / 1001;
 constexpr Hearing Poorly{0.55, 0.24};
 constexpr double TwentyTwoMinutes = 22 * 60;
 
 // What the caller passes for a film of 24000/1001 and subtitles without a header line.
-const std::vector<Fraction> UsualRatios = {{1, 1},    {25025, 24000}, {24000, 25025}, {1001, 1000}, {1000, 1001}, {5, 4},
+const std::vector<PositiveFraction> UsualRatios = {{1, 1},    {25025, 24000}, {24000, 25025}, {1001, 1000}, {1000, 1001}, {5, 4},
                                            {4, 5},    {25, 24},       {24, 25},       {25025, 30000}, {30000, 25025}};
 
 std::vector<Cue> Cues(const std::vector<TimeSpan>& lines, double subtitleRate, double shiftSeconds)
@@ -47,7 +48,7 @@ struct GoodCase {
     std::vector<TimeSpan> Lines;
     double SubtitleRate;
     double ShiftSeconds;
-    Fraction Ratio;
+    PositiveFraction Ratio;
 
     friend std::ostream& operator<<(std::ostream& out, const GoodCase& c) { return out << c.Name; }
 };
@@ -67,14 +68,14 @@ TEST_P(AlignmentOfRealSound, AcceptsTheRightCuesAtTheRightRatioAndOffset)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, AlignmentOfRealSound,
-    testing::Values(GoodCase{"in sync", Film().Lines, Ntsc.Value(), 0, {1, 1}},
-                    GoodCase{"ten seconds late", Film().Lines, Ntsc.Value(), 10, {1, 1}},
-                    GoodCase{"seven seconds early", Film().Lines, Ntsc.Value(), -7.3, {1, 1}},
+    testing::Values(GoodCase{"in sync", Film().Lines, NtscRate, 0, {1, 1}},
+                    GoodCase{"ten seconds late", Film().Lines, NtscRate, 10, {1, 1}},
+                    GoodCase{"seven seconds early", Film().Lines, NtscRate, -7.3, {1, 1}},
                     // The film of the rejected ratio 1 (0.288 against 0.252 for the right one).
                     GoodCase{"made for 24", Film().Lines, 24, 1.5, {1000, 1001}},
                     GoodCase{"made for 25", Film().Lines, 25, -2, {24000, 25025}},
-                    GoodCase{"first half", Half(Film().Lines, false), Ntsc.Value(), 2, {1, 1}},
-                    GoodCase{"second half", Half(Film().Lines, true), Ntsc.Value(), 2, {1, 1}}),
+                    GoodCase{"first half", Half(Film().Lines, false), NtscRate, 2, {1, 1}},
+                    GoodCase{"second half", Half(Film().Lines, true), NtscRate, 2, {1, 1}}),
     [](const testing::TestParamInfo<GoodCase>& param) {
         std::string name = param.param.Name;
         for (char& c : name)
@@ -84,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AlignmentGuard, ScoresHalfOfTheFilmAsSurelyAsTheWhole)
 {
-    const Alignment whole = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Film().Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
+    const Alignment whole = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Film().Lines, NtscRate, 0), Ntsc, UsualRatios);
     for (const bool second : {false, true}) {
-        const Alignment half = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Half(Film().Lines, second), Ntsc.Value(), 0), Ntsc, UsualRatios);
+        const Alignment half = AlignCues(Film().Heard, ReferenceActivity::Speech, Cues(Half(Film().Lines, second), NtscRate, 0), Ntsc, UsualRatios);
         // The other half of the film does not dilute the score; the confidence falls with the
         // square root of the length, not more.
         EXPECT_NEAR(half.Best().Score, whole.Best().Score, 0.05) << (second ? "second" : "first") << " half";
@@ -117,7 +118,7 @@ TEST(AlignmentGuard, RefusesCuesThatDoNotFollowTheSpeechWithMargin)
             {"the lines on the music and effects alone", musicOnly.Heard, film.Lines},
         };
         for (const auto& input : inputs) {
-            const Alignment alignment = AlignCues(input.Heard, ReferenceActivity::Speech, Cues(input.Lines, Ntsc.Value(), 0), Ntsc, UsualRatios);
+            const Alignment alignment = AlignCues(input.Heard, ReferenceActivity::Speech, Cues(input.Lines, NtscRate, 0), Ntsc, UsualRatios);
             EXPECT_FALSE(IsConfident(alignment)) << input.Name;
             EXPECT_LT(alignment.Best().Confidence, MinimumConfidence / 2) << input.Name;
         }
@@ -127,13 +128,13 @@ TEST(AlignmentGuard, RefusesCuesThatDoNotFollowTheSpeechWithMargin)
 TEST(AlignmentRateChoice, NeverStretchesCuesMadeForTheFilmsRate)
 {
     // The ratio of a header line claiming 24 first, as the caller orders them.
-    std::vector<Fraction> headerFirst = {{1000, 1001}};
+    std::vector<PositiveFraction> headerFirst = {{1000, 1001}};
     headerFirst.insert(headerFirst.end(), UsualRatios.begin(), UsualRatios.end());
     for (unsigned seed = 10; seed < 16; ++seed) {
         const HeardFilm film = MakeHeardFilm(TwentyTwoMinutes, {0.43 + 0.03 * (seed - 10), 0.05 + 0.04 * (seed - 10)}, seed);
         for (const std::vector<TimeSpan>& lines : {film.Lines, Half(film.Lines, false), Half(film.Lines, true)}) {
-            const Alignment alignment = AlignCues(film.Heard, ReferenceActivity::Speech, Cues(lines, Ntsc.Value(), 3), Ntsc, headerFirst);
-            EXPECT_EQ(alignment.Best().Ratio, (Fraction{1, 1})) << "seed " << seed << ", " << lines.size() << " lines";
+            const Alignment alignment = AlignCues(film.Heard, ReferenceActivity::Speech, Cues(lines, NtscRate, 3), Ntsc, headerFirst);
+            EXPECT_EQ(alignment.Best().Ratio, (PositiveFraction{1, 1})) << "seed " << seed << ", " << lines.size() << " lines";
         }
     }
 }

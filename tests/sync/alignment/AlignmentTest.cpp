@@ -19,8 +19,8 @@
 namespace cuesmith {
 namespace {
 
-constexpr Fraction Pal{25, 1};
-constexpr Fraction Ntsc{24000, 1001};
+constexpr PositiveFraction Pal{25, 1};
+constexpr PositiveFraction Ntsc{24000, 1001};
 
 // Sentences of half a second to four seconds with pauses of a third of a second to five between.
 std::vector<TimeSpan> Dialogue(double seconds, unsigned seed)
@@ -36,8 +36,8 @@ std::vector<TimeSpan> Dialogue(double seconds, unsigned seed)
 }
 
 struct RatioCase {
-    Fraction FilmRate;
-    Fraction SubtitleRate;
+    PositiveFraction FilmRate;
+    PositiveFraction SubtitleRate;
     double ShiftSeconds;
 };
 
@@ -45,11 +45,11 @@ TEST(Alignment, RecoversTheRatioAndOffsetOfCuesTimedAtAnotherRateAndShifted)
 {
     const std::vector<TimeSpan> speech = Dialogue(600, 1);
     const ActivitySeries reference = TimeSeries(speech);
-    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
+    const std::vector<PositiveFraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
     for (const RatioCase& c : {RatioCase{Pal, Pal, 1.54}, RatioCase{Ntsc, Pal, -3}, RatioCase{Pal, Ntsc, 12.3},
                                RatioCase{Ntsc, Ntsc, 0}, RatioCase{Pal, {24, 1}, -0.5}}) {
         const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, c.SubtitleRate, c.ShiftSeconds), c.FilmRate, ratios);
-        const Fraction expected{c.FilmRate.Numerator * c.SubtitleRate.Denominator, c.FilmRate.Denominator * c.SubtitleRate.Numerator};
+        const PositiveFraction expected = *c.FilmRate.Over(c.SubtitleRate);
         SCOPED_TRACE(testing::Message() << "subtitles at " << c.SubtitleRate.Value() << " on a film at " << c.FilmRate.Value()
                                         << ", " << c.ShiftSeconds << " s late");
         EXPECT_EQ(alignment.Best().Ratio, expected);
@@ -63,10 +63,10 @@ TEST(Alignment, ScoresOneForTheSpeechItselfAndAboutZeroForUnrelatedCues)
 {
     const std::vector<TimeSpan> speech = Dialogue(7200, 2);
     const ActivitySeries reference = TimeSeries(speech);
-    const std::vector<Fraction> one = {{1, 1}};
+    const std::vector<PositiveFraction> one = {{1, 1}};
     // At 100 frames a second a cue's frames are the reference's steps.
     const Alignment itself = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, {100, 1}, 0), {100, 1}, one);
-    EXPECT_EQ(itself.Best().OffsetSteps, (Fraction{0, 1}));
+    EXPECT_EQ(itself.Best().Offset, StepOffset{});
     EXPECT_NEAR(itself.Best().Score, 1, 1e-9);
     EXPECT_LT(itself.Best().NextBestScore, 0.3);
 
@@ -95,7 +95,7 @@ TEST(Alignment, PlacesSubtitlesOnTheSpeechTheyShowWhetherTheyLingerOrNot)
     };
     const std::vector<TimeSpan> speech = Dialogue(1200, 11);
     const ActivitySeries reference = TimeSeries(speech);
-    const std::vector<Fraction> one = {{1, 1}};
+    const std::vector<PositiveFraction> one = {{1, 1}};
     for (const Case& c : {Case{0, 0, 0}, Case{0, 0, -1.37}, Case{0.3, 0.9, 0}, Case{0.3, 0.9, 2.21}}) {
         SCOPED_TRACE(testing::Message() << "up to " << c.MostLead << " s early, " << c.MostLinger << " s longer, "
                                         << c.ShiftSeconds << " s late");
@@ -110,11 +110,11 @@ TEST(Alignment, StretchesOnlyWhenTheRatioBeatsOneClearly)
 {
     // Subtitles a thousandth too slow: on a minute that is 60 ms at the end, within the detection's
     // noise; on two hours it is 7 s.
-    const Fraction slow{1001, 1000};
-    for (const auto& [seconds, expected] : {std::pair{60.0, Fraction{1, 1}}, std::pair{7200.0, slow}}) {
+    const PositiveFraction slow{1001, 1000};
+    for (const auto& [seconds, expected] : {std::pair{60.0, PositiveFraction{1, 1}}, std::pair{7200.0, slow}}) {
         const std::vector<TimeSpan> speech = Dialogue(seconds, 4);
-        const Fraction subtitleRate{Pal.Numerator * slow.Denominator, slow.Numerator};
-        const std::vector<Fraction> headerFirst = {slow, {1, 1}};
+        const PositiveFraction subtitleRate = *Pal.Over(slow);
+        const std::vector<PositiveFraction> headerFirst = {slow, {1, 1}};
         const Alignment alignment = AlignCues(TimeSeries(speech), ReferenceActivity::Cues, CuesAt(speech, subtitleRate, 0), Pal, headerFirst);
         EXPECT_EQ(alignment.Best().Ratio, expected) << seconds << " s: " << alignment.Matches[0].Score << " against "
                                                     << alignment.Matches[1].Score;
@@ -127,12 +127,12 @@ TEST(Alignment, BreaksATieByTheCallersOrderAndNothingElse)
     const ActivitySeries reference = TimeSeries(speech);
     const auto cues = CuesAt(speech, {12, 1}, 2);
     // Two ratios a millionth apart map these cues to the same steps, and so score the same.
-    const Fraction a{25, 12}, b{25000025, 12000000};
-    const std::vector<Fraction> aFirst = {a, b}, bFirst = {b, a};
+    const PositiveFraction a{25, 12}, b{25000025, 12000000};
+    const std::vector<PositiveFraction> aFirst = {a, b}, bFirst = {b, a};
     EXPECT_EQ(AlignCues(reference, ReferenceActivity::Cues, cues, Pal, aFirst).Chosen, 0u);
     EXPECT_EQ(AlignCues(reference, ReferenceActivity::Cues, cues, Pal, bFirst).Chosen, 0u);
     // Beyond the tolerance the better ratio wins wherever it stands.
-    const std::vector<Fraction> wrongFirst = {{25, 13}, a};
+    const std::vector<PositiveFraction> wrongFirst = {{25, 13}, a};
     const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, cues, Pal, wrongFirst);
     ASSERT_GT(alignment.Matches[1].Score, alignment.Matches[0].Score + PreferenceTolerance);
     EXPECT_EQ(alignment.Chosen, 1u);
@@ -152,9 +152,9 @@ TEST(Alignment, ASubRipReferenceAlignsLikeAFilm)
         subRip += std::to_string(i + 1) + "\r\n" + time(speech[i].Start) + " --> " + time(speech[i].End) + "\r\nLine\r\n\r\n";
     }
     const ActivitySeries reference = TimeSeries(ParseSubRipTimes(subRip));
-    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}};
+    const std::vector<PositiveFraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}};
     const Alignment alignment = AlignCues(reference, ReferenceActivity::Cues, CuesAt(speech, Pal, -4.2), Ntsc, ratios);
-    EXPECT_EQ(alignment.Best().Ratio, (Fraction{24000, 25025}));
+    EXPECT_EQ(alignment.Best().Ratio, (PositiveFraction{24000, 25025}));
     EXPECT_NEAR(alignment.Best().OffsetSeconds(), 4.2, 1 / Ntsc.Value());
     EXPECT_TRUE(IsConfident(alignment));
 }
@@ -162,7 +162,7 @@ TEST(Alignment, ASubRipReferenceAlignsLikeAFilm)
 TEST(Alignment, FindsNothingInSilenceAndNeedsARatio)
 {
     const std::vector<TimeSpan> speech = Dialogue(120, 7);
-    const std::vector<Fraction> one = {{1, 1}};
+    const std::vector<PositiveFraction> one = {{1, 1}};
     const Alignment silent = AlignCues(ActivitySeries(12000), ReferenceActivity::Cues, CuesAt(speech, Pal, 0), Pal, one);
     EXPECT_EQ(silent.Best().Score, 0);
     EXPECT_FALSE(IsConfident(silent));
@@ -191,7 +191,7 @@ TEST(Alignment, FindsTheSameMatchesOnOneThreadAsOnSeveral)
 {
     const std::vector<TimeSpan> speech = Dialogue(900, 8);
     const ActivitySeries reference = TimeSeries(speech);
-    const std::vector<Fraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
+    const std::vector<PositiveFraction> ratios = {{1, 1}, {25025, 24000}, {24000, 25025}, {25, 24}, {24, 25}, {1001, 1000}, {1000, 1001}};
     const std::vector<Cue> cues = CuesAt(speech, Pal, 2.3);
     const auto align = [&](int cores) {
         const CoresForScope scope(cores);
@@ -203,7 +203,7 @@ TEST(Alignment, FindsTheSameMatchesOnOneThreadAsOnSeveral)
     for (std::size_t i = 0; i < ratios.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(together.Matches[i].Ratio, ratios[i]);
-        EXPECT_EQ(together.Matches[i].OffsetSteps, alone.Matches[i].OffsetSteps);
+        EXPECT_EQ(together.Matches[i].Offset, alone.Matches[i].Offset);
         EXPECT_EQ(together.Matches[i].Score, alone.Matches[i].Score);
         EXPECT_EQ(together.Matches[i].Confidence, alone.Matches[i].Confidence);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -15,8 +16,8 @@ namespace {
 struct CueCase {
     const char* What;
     Cue Shown;
-    Fraction FrameRate;
-    Fraction Ratio;
+    PositiveFraction FrameRate;
+    PositiveFraction Ratio;
     std::size_t First, Last;
 
     friend std::ostream& operator<<(std::ostream& out, const CueCase& c) { return out << c.What; }
@@ -53,13 +54,12 @@ TEST(CueSeries, JoinsOverlappingCuesAndSkipsEmptyOnes)
 TEST(CueSeries, RefusesWhatCannotBeMapped)
 {
     const std::vector<Cue> cues = {{0, 25}};
-    EXPECT_THROW(CueSeries(cues, {0, 1}, {1, 1}), ESyncError);
-    EXPECT_THROW(CueSeries(cues, {25, 1}, {-1, 1}), ESyncError);
-    EXPECT_THROW(CueSeries(cues, {25, 0}, {1, 1}), ESyncError);
     const std::vector<Cue> pastADay = {{0, 25 * 3600 * MaximumSeriesHours + 25}};
     EXPECT_THROW(CueSeries(pastADay, {25, 1}, {1, 1}), ESyncError);
-    // A frame at 1/10^16 frames a second is 10^18 steps: frame 25 is past 64 bits.
+    // A frame at 1/10^16 frames a second is 10^18 steps: frame 25 is past 63 bits, and a frame of
+    // a rate of 1/2^63 is not even a fraction of 64 bits.
     EXPECT_THROW(CueSeries(cues, {1, 10'000'000'000'000'000}, {1, 1}), EIntOverflow);
+    EXPECT_THROW(CueSeries(cues, {1, std::uint64_t{1} << 63}, {1, 1}), EIntOverflow);
 }
 
 TEST(TimeSeries, CoversTheStepsOfEachSpanRoundedToTheNearest)

@@ -20,7 +20,7 @@ namespace {
 
 struct ContainerCase {
     std::string Film;
-    std::optional<Fraction> FrameRate;
+    std::optional<PositiveFraction> FrameRate;
 
     friend std::ostream& operator<<(std::ostream& out, const ContainerCase& c) { return out << c.Film; }
 };
@@ -32,8 +32,8 @@ TEST_P(FilmSoundOf, StatesTheExactFrameRate)
     const FilmSound sound(SyncMedia(GetParam().Film));
     ASSERT_EQ(sound.VideoFrameRate().has_value(), GetParam().FrameRate.has_value());
     if (GetParam().FrameRate) {
-        EXPECT_EQ(sound.VideoFrameRate()->Numerator, GetParam().FrameRate->Numerator);
-        EXPECT_EQ(sound.VideoFrameRate()->Denominator, GetParam().FrameRate->Denominator);
+        EXPECT_EQ(sound.VideoFrameRate()->Numerator(), GetParam().FrameRate->Numerator());
+        EXPECT_EQ(sound.VideoFrameRate()->Denominator(), GetParam().FrameRate->Denominator());
     }
 }
 
@@ -47,13 +47,13 @@ TEST_P(FilmSoundOf, DecodesTheWholeSoundAtSixteenKilohertz)
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, FilmSoundOf,
-                         testing::Values(ContainerCase{"film-25.mkv", Fraction{25, 1}},
-                                         ContainerCase{"film-ntsc.mp4", Fraction{24000, 1001}},
-                                         ContainerCase{"film-25.avi", Fraction{25, 1}},
-                                         ContainerCase{"film-ntsc.webm", Fraction{24000, 1001}},
+                         testing::Values(ContainerCase{"film-25.mkv", PositiveFraction{25, 1}},
+                                         ContainerCase{"film-ntsc.mp4", PositiveFraction{24000, 1001}},
+                                         ContainerCase{"film-25.avi", PositiveFraction{25, 1}},
+                                         ContainerCase{"film-ntsc.webm", PositiveFraction{24000, 1001}},
                                          // A 90 kHz clock, of the transport stream or of the MP4's video.
-                                         ContainerCase{"film-25.ts", Fraction{25, 1}},
-                                         ContainerCase{"film-ntsc-90k.mp4", Fraction{24000, 1001}},
+                                         ContainerCase{"film-25.ts", PositiveFraction{25, 1}},
+                                         ContainerCase{"film-ntsc-90k.mp4", PositiveFraction{24000, 1001}},
                                          ContainerCase{"sound-only.flac", std::nullopt}));
 
 TEST(FilmSoundRate, OfFramesAtAVariableRateIsTheirAverage)

@@ -22,12 +22,11 @@ TEST(FilmHeaderRate, TakesTheRatesAHeaderLineHolds)
 TEST(FilmHeaderRate, RefusesOthersNamingTheRate)
 {
     const struct {
-        Fraction rate;
+        PositiveFraction rate;
         std::string message;
     } cases[] = {
         {{90000, 1}, "has a video frame rate of 90000 frames a second, more than a frame-rate header line holds (1000)"},
         {{100001, 100}, "has a video frame rate of 100001/100 frames a second, more than a frame-rate header line holds (1000)"},
-        {{0, 1}, "has a video frame rate of 0, not one above zero"},
     };
     for (const auto& c : cases) {
         try {
