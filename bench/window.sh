@@ -4,6 +4,8 @@
 #   - how soon the Cuesmith window, opening on that folder as the documents folder, is exposed
 #     after launch, against a minimal Qt Widgets window with one label (10 alternating runs each,
 #     on an Xvfb display)
+# CUESMITH_BENCH_ROUNDS sets the runs (default 10); CUESMITH_BENCH_BEFORE=<build folder> starts that
+# build's window too, in the same turns, for before and after side by side.
 # Installs Xvfb when it is missing. Removes the folder it made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +31,8 @@ for i in $(seq 1 1500); do
 done
 
 bench=build/default/bench/window_bench
+before=()
+[ -z "${CUESMITH_BENCH_BEFORE:-}" ] || before=("$(realpath "$CUESMITH_BENCH_BEFORE")/bench/window_bench")
 "$bench" filelist "$work/home/Documents" 50
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" compare "$rounds"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" compare "$rounds" "${before[@]}"
