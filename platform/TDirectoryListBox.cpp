@@ -85,9 +85,13 @@ void TDirectoryListBox::SetLocalDirectory(const QByteArray& folder)
     const QByteArray entered = EnterFolder(folder);
     if (entered == directory_) return;
     directory_ = entered;
-    Rebuild();
-    if (driveCombo_) driveCombo_->FolderShown(directory_);
-    if (fileList_) fileList_->SetLocalDirectory(directory_);
+    {
+        // This list and its file list read the folder once.
+        const SharedFolderReads reads;
+        Rebuild();
+        if (driveCombo_) driveCombo_->FolderShown(directory_);
+        if (fileList_) fileList_->SetLocalDirectory(directory_);
+    }
     emit OnChange();
 }
 
