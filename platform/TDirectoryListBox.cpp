@@ -124,7 +124,9 @@ void TDirectoryListBox::BuildList()
     chainLength_ = count();
     setCurrentRow(count() - 1);
 
-    for (const LocalName& subfolder : ReadSubfolders(directory_)) {
+    // Const, so that an answer shared with another list (SharedFolderReads) is not copied.
+    const QList<LocalName> subfolders = ReadSubfolders(directory_);
+    for (const LocalName& subfolder : subfolders) {
         auto* entry = new QListWidgetItem(closed, subfolder.Shown, this);
         entry->setData(PathRole, JoinPath(directory_, subfolder.Bytes));
         entry->setData(ListItemDelegate::IndentRole, level);

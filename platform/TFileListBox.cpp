@@ -96,9 +96,13 @@ bool TFileListBox::SelectLocalName(const QByteArray& name)
 void TFileListBox::Update()
 {
     stale_ = false;
+    // Const, so that an answer shared with another list (SharedFolderReads) is not copied.
+    const QList<LocalName> files = ReadFiles(directory_, matcher_);
     QStringList shown;
     QList<QByteArray> bytes;
-    for (const LocalName& file : ReadFiles(directory_, matcher_)) {
+    shown.reserve(files.size());
+    bytes.reserve(files.size());
+    for (const LocalName& file : files) {
         shown.append(file.Shown);
         bytes.append(file.Bytes);
     }
