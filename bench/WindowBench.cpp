@@ -6,8 +6,9 @@
 //                                         process; median time from launch until the window is
 //                                         exposed, and the ratio; and the median CPU time of the
 //                                         process's main thread until then, which a busy machine
-//                                         inflates less. BEFORE, another build's window_bench,
-//                                         starts its Cuesmith window in the same turns.
+//                                         inflates less. BEFORE, another build's window_bench
+//                                         of this source, starts its Cuesmith window in the
+//                                         same turns.
 //   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
 // Needs a display for compare (run under xvfb-run); filelist runs offscreen.
 
@@ -89,7 +90,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            std::printf("%.3f %.3f\n", Milliseconds(Clock::now() - launch_), ThreadCpuMilliseconds());
+            // In whole microseconds: the application has set the user's locale, whose decimal comma
+            // the bench would not read.
+            std::printf("%lld %lld\n", std::llround(Milliseconds(Clock::now() - launch_) * 1e3),
+                        std::llround(ThreadCpuMilliseconds() * 1e3));
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -127,11 +131,10 @@ int Map(int argc, char** argv, const std::string& kind, long long launchNanoseco
 
 struct Start {
     double Milliseconds;
-    // Not a number when the program does not report it (another build's bench).
     double CpuMilliseconds;
 };
 
-// One window in a fresh process of program (a window_bench).
+// One window in a fresh process of program (a window_bench of this source).
 Start Launch(const std::string& program, const char* kind)
 {
     const std::string launch = std::to_string(Clock::now().time_since_epoch().count());
@@ -152,13 +155,14 @@ Start Launch(const std::string& program, const char* kind)
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    Start start{0, std::nan("")};
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text, "%lf %lf", &start.Milliseconds, &start.CpuMilliseconds) < 1) {
+    long long microseconds = 0;
+    long long cpuMicroseconds = 0;
+    if (got <= 0 || std::sscanf(text, "%lld %lld", &microseconds, &cpuMicroseconds) != 2 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "the %s window of %s did not come up\n", kind, program.c_str());
         std::exit(1);
     }
-    return start;
+    return {microseconds / 1e3, cpuMicroseconds / 1e3};
 }
 
 struct Starts {
@@ -176,15 +180,12 @@ void PrintAgainstMinimal(const char* name, const Starts& starts, const Starts& m
 {
     const double median = Median(starts.Milliseconds);
     const double cpuMedian = Median(starts.CpuMilliseconds);
-    std::printf("  %-9s exposed after %.1f ms, ratio %.2f", name, median, median / Median(minimal.Milliseconds));
-    if (!std::isnan(cpuMedian)) {
-        std::printf("; main thread's CPU time %.1f ms, ratio %.2f", cpuMedian,
-                    cpuMedian / Median(minimal.CpuMilliseconds));
-    }
-    std::printf("\n");
+    std::printf("  %-9s exposed after %.1f ms, ratio %.2f; main thread's CPU time %.1f ms, ratio %.2f\n", name, median,
+                median / Median(minimal.Milliseconds), cpuMedian, cpuMedian / Median(minimal.CpuMilliseconds));
 }
 
-// before, when not empty, is another build's window_bench, whose Cuesmith window takes its turn too.
+// before, when not empty, is another build's window_bench of this source, whose Cuesmith window takes
+// its turn too.
 int Compare(int rounds, const std::string& before)
 {
     const std::string self = "/proc/self/exe";

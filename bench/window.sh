@@ -3,9 +3,10 @@
 #   - how long the file list takes to re-read it
 #   - how soon the Cuesmith window, opening on that folder as the documents folder, is exposed
 #     after launch, against a minimal Qt Widgets window with one label (10 alternating runs each,
-#     on an Xvfb display)
+#     on an Xvfb display), and the CPU time of its main thread until then
 # CUESMITH_BENCH_ROUNDS sets the runs (default 10); CUESMITH_BENCH_BEFORE=<build folder> starts that
-# build's window too, in the same turns, for before and after side by side;
+# build's window too, in the same turns, for before and after side by side (its bench/window_bench
+# built from this bench/WindowBench.cpp);
 # CUESMITH_BENCH_LANGUAGE=pl_PL.UTF-8 (a locale and its character set) starts every window in that
 # locale, which is compiled for the run (localedef) and then needs the window's translations.
 # Installs Xvfb when it is missing. Removes the folder it made.
