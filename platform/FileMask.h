@@ -21,8 +21,14 @@ public:
 private:
     QString text_;
     bool everything_ = false;
-    // Each of the masks, case-folded, as code points.
-    QList<QList<char32_t>> patterns_;
+    struct Pattern {
+        // Case-folded.
+        QList<char32_t> CodePoints;
+        // A leading "*" and no other wildcard ("*.txt"): matched by the name's end alone, in a
+        // fourth of the steps.
+        bool ByTail;
+    };
+    QList<Pattern> patterns_;
 };
 
 }  // namespace cuesmith

@@ -43,6 +43,9 @@ TEST(FileMask, MatchesAsWindowsMasksDo)
         {"\xc3\x89T\xc3\x89.TXT", "\xc3\xa9t\xc3\xa9.txt", true},
         {"part\xf0\x9f\x8e\xac.sub", "part?.sub", true},
         {"part\xf0\x9f\x8e\xac.sub", "part??.sub", false},
+        {"film\xf0\x9f\x8e\xac.TXT", "*\xf0\x9f\x8e\xac.txt", true},
+        {"film.txt", "*\xf0\x9f\x8e\xac.txt", false},
+        {".txt", "*.txt", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " with " + c.Mask);
