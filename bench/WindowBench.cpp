@@ -1,6 +1,9 @@
 // Times the window's file list and how soon the window is on screen:
 //   window_bench filelist FOLDER ROUNDS   a file list (mask *.txt) re-reading FOLDER; median
 //                                         refresh in ms, of wall-clock and of CPU time, and slowest
+//   window_bench enter FOLDER ROUNDS      the main window's input folder list entering FOLDER from
+//                                         the folder above, the output side following; median
+//                                         time of the entry, of wall-clock and of CPU time
 //   window_bench compare ROUNDS [BEFORE]  starts a minimal Qt Widgets window (one label) and the
 //                                         Cuesmith window in turn, ROUNDS each, each in a fresh
 //                                         process; median time from launch until the window is
@@ -10,7 +13,7 @@
 //                                         of this source, starts its Cuesmith window in the
 //                                         same turns.
 //   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
-// Needs a display for compare (run under xvfb-run); filelist runs offscreen.
+// Needs a display for compare (run under xvfb-run); filelist and enter run offscreen.
 
 #include "platform/TApplication.h"
 #include "platform/TFileListBox.h"
@@ -79,6 +82,30 @@ int FileList(int argc, char** argv, const char* folder, int rounds)
     }
     std::printf("file list of %d names: refresh median %.2f ms (CPU time %.2f ms), slowest %.2f ms (%d rounds)\n",
                 list.count(), Median(times), Median(cpuTimes), *std::max_element(times.begin(), times.end()), rounds);
+    return 0;
+}
+
+// The main window's input folder list entering folder from the folder above it, the output side
+// following, as a user's double click does: median time of the entry, all four lists shown anew.
+int EnterFolder(char** argv, const QByteArray& folder, int rounds)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int programArgc = 1;
+    StartProgram(programArgc, argv);
+    const QByteArray above = folder.left(folder.lastIndexOf('/'));
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int i = 0; i < rounds; ++i) {
+        FormCuesmith->DirectoryListBoxInput->SetLocalDirectory(above);
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        FormCuesmith->DirectoryListBoxInput->SetLocalDirectory(folder);
+        cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::printf("the window entering a folder of %d files: median %.2f ms (CPU time %.2f ms), slowest %.2f ms (%d rounds)\n",
+                FormCuesmith->FileListBoxOutput->count(), Median(times), Median(cpuTimes),
+                *std::max_element(times.begin(), times.end()), rounds);
     return 0;
 }
 
@@ -210,8 +237,9 @@ int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "filelist" && argc == 4) return FileList(argc, argv, argv[2], std::atoi(argv[3]));
+    if (mode == "enter" && argc == 4) return EnterFolder(argv, argv[2], std::atoi(argv[3]));
     if (mode == "compare" && (argc == 3 || argc == 4)) return Compare(std::atoi(argv[2]), argc == 4 ? argv[3] : "");
     if (mode == "map" && argc == 4) return Map(argc, argv, argv[2], std::atoll(argv[3]));
-    std::fprintf(stderr, "usage: window_bench filelist FOLDER ROUNDS | compare ROUNDS [BEFORE_BENCH]\n");
+    std::fprintf(stderr, "usage: window_bench filelist FOLDER ROUNDS | enter FOLDER ROUNDS | compare ROUNDS [BEFORE_BENCH]\n");
     return 2;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the window benchmark and measures, with a folder of 3,000 files (1,500 of them *.txt):
-#   - how long the file list takes to re-read it
+#   - how long the file list takes to re-read it, and the window to enter it (both sides' lists)
 #   - how soon the Cuesmith window, opening on that folder as the documents folder, is exposed
 #     after launch, against a minimal Qt Widgets window with one label (10 alternating runs each,
 #     on an Xvfb display), and the CPU time of its main thread until then
@@ -45,5 +45,6 @@ bench=build/default/bench/window_bench
 before=()
 [ -z "${CUESMITH_BENCH_BEFORE:-}" ] || before=("$(realpath "$CUESMITH_BENCH_BEFORE")/bench/window_bench")
 "$bench" filelist "$work/home/Documents" 50
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" "$bench" enter "$work/home/Documents" 50
 env "${language[@]}" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" compare "$rounds" "${before[@]}"
