@@ -20,7 +20,8 @@ struct LocalName {
 
 // The visible entries of a folder (names not starting with "."), sorted by shown name, links
 // counting as what they point to: its subfolders, or its ordinary files whose names the mask
-// matches. An unreadable folder has none.
+// matches. An unreadable folder has none. Each call reads the folder, except while a
+// SharedFolderReads exists (below).
 QList<LocalName> ReadSubfolders(const QByteArray& folder);
 QList<LocalName> ReadFiles(const QByteArray& folder, const FileMask& mask);
 
@@ -36,6 +37,7 @@ public:
     SharedFolderReads(const SharedFolderReads&) = delete;
     SharedFolderReads& operator=(const SharedFolderReads&) = delete;
 
+    // What the first one keeps, for the readers in FolderEntries.cpp.
     struct Readings;
 
 private:
