@@ -34,7 +34,7 @@ TEST(FileMask, MatchesAsWindowsMasksDo)
         {"film.txt", "film*.txt", true},
         {"film.txt", "f*l*m*.*t", true},
         {"film.txtx", "*.txt", false},
-        // Other characters, also those special to patterns elsewhere, are themselves.
+        // Other characters, also those that mean more in regular expressions, are themselves.
         {"a+b (1).sub", "a+b (1).sub", true},
         {"1.sub", "[1].sub", false},
         {"[1].sub", "[1].sub", true},
