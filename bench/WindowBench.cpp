@@ -1,12 +1,19 @@
 // Times the window's file list and how soon the window is on screen:
 //   window_bench filelist FOLDER ROUNDS   a file list (mask *.txt) re-reading FOLDER; median
 //                                         refresh in ms, of wall-clock and of CPU time, and slowest
-//   window_bench compare ROUNDS           starts a minimal Qt Widgets window (one label) and the
+//   window_bench enter FOLDER ROUNDS      the main window's input folder list entering FOLDER from
+//                                         the folder above, the output side following; median
+//                                         time of the entry, of wall-clock and of CPU time
+//   window_bench compare ROUNDS [BEFORE]  starts a minimal Qt Widgets window (one label) and the
 //                                         Cuesmith window in turn, ROUNDS each, each in a fresh
 //                                         process; median time from launch until the window is
-//                                         exposed, and the ratio
+//                                         exposed, and the ratio; and the median CPU time of the
+//                                         process's main thread until then, which a busy machine
+//                                         inflates less. BEFORE, another build's window_bench
+//                                         of this source, starts its Cuesmith window in the
+//                                         same turns.
 //   window_bench map minimal|cuesmith LAUNCH_NS   one such process (compare starts these)
-// Needs a display for compare (run under xvfb-run); filelist runs offscreen.
+// Needs a display for compare (run under xvfb-run); filelist and enter run offscreen.
 
 #include "platform/TApplication.h"
 #include "platform/TFileListBox.h"
@@ -19,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,7 +85,31 @@ int FileList(int argc, char** argv, const char* folder, int rounds)
     return 0;
 }
 
-// Quits once the window is exposed and prints the time since launch.
+// The main window's input folder list entering folder from the folder above it, the output side
+// following, as a user's double click does: median time of the entry, all four lists shown anew.
+int EnterFolder(char** argv, const QByteArray& folder, int rounds)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int programArgc = 1;
+    StartProgram(programArgc, argv);
+    const QByteArray above = folder.left(folder.lastIndexOf('/'));
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int i = 0; i < rounds; ++i) {
+        FormCuesmith->DirectoryListBoxInput->SetLocalDirectory(above);
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        FormCuesmith->DirectoryListBoxInput->SetLocalDirectory(folder);
+        cpuTimes.push_back(ThreadCpuMilliseconds() - cpuStart);
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::printf("the window entering a folder of %d files: median %.2f ms (CPU time %.2f ms), slowest %.2f ms (%d rounds)\n",
+                FormCuesmith->FileListBoxOutput->count(), Median(times), Median(cpuTimes),
+                *std::max_element(times.begin(), times.end()), rounds);
+    return 0;
+}
+
+// Quits once the window is exposed and prints the time since launch and the thread's CPU time.
 class ExposeWatch final : public QObject {
 public:
     explicit ExposeWatch(Clock::time_point launch) : launch_(launch) {}
@@ -85,7 +117,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            std::printf("%.3f\n", Milliseconds(Clock::now() - launch_));
+            // In whole microseconds: the application has set the user's locale, whose decimal comma
+            // the bench would not read.
+            std::printf("%lld %lld\n", std::llround(Milliseconds(Clock::now() - launch_) * 1e3),
+                        std::llround(ThreadCpuMilliseconds() * 1e3));
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -121,10 +156,15 @@ int Map(int argc, char** argv, const std::string& kind, long long launchNanoseco
     return Application.Run();
 }
 
-double Launch(const char* kind)
+struct Start {
+    double Milliseconds;
+    double CpuMilliseconds;
+};
+
+// One window in a fresh process of program (a window_bench of this source).
+Start Launch(const std::string& program, const char* kind)
 {
     const std::string launch = std::to_string(Clock::now().time_since_epoch().count());
-    const std::string self = "/proc/self/exe";
     char* const args[] = {const_cast<char*>("window_bench"), const_cast<char*>("map"), const_cast<char*>(kind),
                           const_cast<char*>(launch.c_str()), nullptr};
     int out[2];
@@ -134,7 +174,7 @@ double Launch(const char* kind)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), &actions, nullptr, args, environ) != 0) std::exit(1);
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ) != 0) std::exit(1);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     char text[64] = {};
@@ -142,26 +182,52 @@ double Launch(const char* kind)
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "the %s window did not come up\n", kind);
+    long long microseconds = 0;
+    long long cpuMicroseconds = 0;
+    if (got <= 0 || std::sscanf(text, "%lld %lld", &microseconds, &cpuMicroseconds) != 2 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the %s window of %s did not come up\n", kind, program.c_str());
         std::exit(1);
     }
-    return std::atof(text);
+    return {microseconds / 1e3, cpuMicroseconds / 1e3};
 }
 
-int Compare(int rounds)
-{
-    std::vector<double> minimal;
-    std::vector<double> cuesmith;
-    for (int i = 0; i < rounds; ++i) {
-        minimal.push_back(Launch("minimal"));
-        cuesmith.push_back(Launch("cuesmith"));
+struct Starts {
+    std::vector<double> Milliseconds;
+    std::vector<double> CpuMilliseconds;
+
+    void Add(const Start& start)
+    {
+        Milliseconds.push_back(start.Milliseconds);
+        CpuMilliseconds.push_back(start.CpuMilliseconds);
     }
-    const double minimalMedian = Median(minimal);
-    const double cuesmithMedian = Median(cuesmith);
-    std::printf("window exposed after launch, median of %d alternating runs: minimal %.1f ms, Cuesmith %.1f ms, "
-                "ratio %.2f\n",
-                rounds, minimalMedian, cuesmithMedian, cuesmithMedian / minimalMedian);
+};
+
+void PrintAgainstMinimal(const char* name, const Starts& starts, const Starts& minimal)
+{
+    const double median = Median(starts.Milliseconds);
+    const double cpuMedian = Median(starts.CpuMilliseconds);
+    std::printf("  %-9s exposed after %.1f ms, ratio %.2f; main thread's CPU time %.1f ms, ratio %.2f\n", name, median,
+                median / Median(minimal.Milliseconds), cpuMedian, cpuMedian / Median(minimal.CpuMilliseconds));
+}
+
+// before, when not empty, is another build's window_bench of this source, whose Cuesmith window takes
+// its turn too.
+int Compare(int rounds, const std::string& before)
+{
+    const std::string self = "/proc/self/exe";
+    Starts minimal;
+    Starts cuesmith;
+    Starts previous;
+    for (int i = 0; i < rounds; ++i) {
+        minimal.Add(Launch(self, "minimal"));
+        cuesmith.Add(Launch(self, "cuesmith"));
+        if (!before.empty()) previous.Add(Launch(before, "cuesmith"));
+    }
+    std::printf("windows exposed after launch, medians of %d alternating runs, against the minimal window:\n", rounds);
+    PrintAgainstMinimal("minimal", minimal, minimal);
+    PrintAgainstMinimal("Cuesmith", cuesmith, minimal);
+    if (!before.empty()) PrintAgainstMinimal("before", previous, minimal);
     return 0;
 }
 
@@ -171,8 +237,9 @@ int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "filelist" && argc == 4) return FileList(argc, argv, argv[2], std::atoi(argv[3]));
-    if (mode == "compare" && argc == 3) return Compare(std::atoi(argv[2]));
+    if (mode == "enter" && argc == 4) return EnterFolder(argv, argv[2], std::atoi(argv[3]));
+    if (mode == "compare" && (argc == 3 || argc == 4)) return Compare(std::atoi(argv[2]), argc == 4 ? argv[3] : "");
     if (mode == "map" && argc == 4) return Map(argc, argv, argv[2], std::atoll(argv[3]));
-    std::fprintf(stderr, "usage: window_bench filelist FOLDER ROUNDS | compare ROUNDS\n");
+    std::fprintf(stderr, "usage: window_bench filelist FOLDER ROUNDS | enter FOLDER ROUNDS | compare ROUNDS [BEFORE_BENCH]\n");
     return 2;
 }

@@ -85,9 +85,13 @@ void TDirectoryListBox::SetLocalDirectory(const QByteArray& folder)
     const QByteArray entered = EnterFolder(folder);
     if (entered == directory_) return;
     directory_ = entered;
-    Rebuild();
-    if (driveCombo_) driveCombo_->FolderShown(directory_);
-    if (fileList_) fileList_->SetLocalDirectory(directory_);
+    {
+        // This list and its file list read the folder once.
+        const SharedFolderReads reads;
+        Rebuild();
+        if (driveCombo_) driveCombo_->FolderShown(directory_);
+        if (fileList_) fileList_->SetLocalDirectory(directory_);
+    }
     emit OnChange();
 }
 
@@ -120,7 +124,9 @@ void TDirectoryListBox::BuildList()
     chainLength_ = count();
     setCurrentRow(count() - 1);
 
-    for (const LocalName& subfolder : ReadSubfolders(directory_)) {
+    // Const, so that an answer shared with another list (SharedFolderReads) is not copied.
+    const QList<LocalName> subfolders = ReadSubfolders(directory_);
+    for (const LocalName& subfolder : subfolders) {
         auto* entry = new QListWidgetItem(closed, subfolder.Shown, this);
         entry->setData(PathRole, JoinPath(directory_, subfolder.Bytes));
         entry->setData(ListItemDelegate::IndentRole, level);

@@ -9,12 +9,6 @@
 
 namespace cuesmith {
 
-namespace {
-
-constexpr int LocalNameRole = Qt::UserRole;
-
-}  // namespace
-
 TFileListBox::TFileListBox(QWidget* parent)
     : QListWidget(parent), delegate_(new ListItemDelegate(this)), directory_(CurrentFolder())
 {
@@ -74,8 +68,7 @@ QString TFileListBox::ItemName(int index) const
 
 QByteArray TFileListBox::LocalItemName(int index) const
 {
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->data(LocalNameRole).toByteArray() : QByteArray();
+    return localNames_.value(index);
 }
 
 QByteArray TFileListBox::LocalFileName() const
@@ -103,9 +96,13 @@ bool TFileListBox::SelectLocalName(const QByteArray& name)
 void TFileListBox::Update()
 {
     stale_ = false;
+    // Const, so that an answer shared with another list (SharedFolderReads) is not copied.
+    const QList<LocalName> files = ReadFiles(directory_, matcher_);
     QStringList shown;
     QList<QByteArray> bytes;
-    for (const LocalName& file : ReadFiles(directory_, matcher_)) {
+    shown.reserve(files.size());
+    bytes.reserve(files.size());
+    for (const LocalName& file : files) {
         shown.append(file.Shown);
         bytes.append(file.Bytes);
     }
@@ -113,7 +110,7 @@ void TFileListBox::Update()
     clear();
     // All rows in one insertion: one at a time, a large folder took the view several times longer.
     addItems(shown);
-    for (int i = 0; i < count(); ++i) item(i)->setData(LocalNameRole, bytes[i]);
+    localNames_ = std::move(bytes);
     reading_ = false;
 }
 

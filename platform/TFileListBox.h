@@ -66,6 +66,9 @@ private:
     QByteArray directory_;
     QString mask_ = QStringLiteral("*");
     FileMask matcher_{mask_};
+    // The rows' names as the file system's bytes, by row: kept beside the rows rather than in them,
+    // where setting each row's data made the view handle a change per row.
+    QList<QByteArray> localNames_;
     bool reading_ = false;
     bool stale_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/DroppedPath.h"
 #include "platform/EventHandler.h"
 #include "platform/FileExists.h"
+#include "platform/FolderEntries.h"
 #include "platform/LinkedControl.h"
 #include "platform/LoadedControl.h"
 
@@ -86,6 +87,8 @@ void TForm::Loaded()
     }
     RunHandler([this] { emit OnCreate(); });
     loading_ = false;
+    // The lists that show one folder read it once.
+    const SharedFolderReads reads;
     for (auto* control : findChildren<QWidget*>()) {
         if (auto* loaded = dynamic_cast<LoadedControl*>(control)) RunHandler([loaded] { loaded->Loaded(); });
     }
