@@ -25,14 +25,16 @@ public:
     void Filter(std::span<const std::int16_t> samples, std::span<std::int16_t> out);
 
 private:
-    // A second-order section in direct form I.
+    // The state of a second-order high-pass section in direct form I: its last two inputs and
+    // outputs.
     struct Section {
-        double B0 = 1, B1 = 0, B2 = 0, A1 = 0, A2 = 0;
         double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-        double operator()(double x);
     };
-    // Two Butterworth sections: a fourth-order high-pass, 24 dB an octave below the cut.
+    // Two Butterworth sections of the same poles: a fourth-order high-pass, 24 dB an octave below
+    // the cut. A high-pass section's numerator is a gain times 1 - 2/z + 1/z^2; the first's gain
+    // carries the level too.
     std::array<Section, 2> sections_;
+    double firstGain_ = 1, secondGain_ = 1, a1_ = 0, a2_ = 0;
 };
 
 }  // namespace cuesmith
