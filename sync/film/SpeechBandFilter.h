@@ -16,7 +16,11 @@ namespace cuesmith {
 //   untouched                      recall 0.76, false speech 0.150, phi 0.325
 //   high-pass at 250 Hz            recall 0.77, false speech 0.056, phi 0.354
 //   and the level 10 dB lower      recall 0.75, false speech 0.033, phi 0.372 (music-only film 0.01)
-// Twice as loud gave false speech 0.135; 16 dB lower lost recall (0.65).
+// Twice as loud gave false speech 0.135; 16 dB lower lost recall (0.65). Those at 16 kHz, with the
+// detector as it then was; as it is now, the means of the films with speech were at 16 kHz recall
+// 0.78, false speech 0.053, phi 0.419 (music-only 0.01), and are at 8 kHz recall 0.78, false speech
+// 0.056, phi 0.418 (music-only 0.00). At 8 kHz the filter costs 4.1 ns a sample, 3 % of one core's
+// sync.
 class SpeechBandFilter {
 public:
     SpeechBandFilter();

@@ -29,7 +29,8 @@ constexpr std::size_t DecisionLagSteps = 4;
 // sentences 44-54 ms early (the median of each stereo film; 5.1's centre 144 ms) and the realistic
 // films' lines 33-143 ms early (the median of the films 70 ms), where it starts them -4 to -1 ms
 // and -9 to +85 ms from where they are heard. Each run of speech is held on this much longer, so
-// that its end lies where the speech's does.
+// that its end lies where the speech's does. (These were measured on sound at 16 kHz; at 8 kHz the
+// calibration's outcome is the same, 89 of 89 good inputs right and none of 14 wrong accepted.)
 constexpr std::size_t SpeechEndSteps = 5;
 
 void CheckWebRtc(int result, const char* what)
