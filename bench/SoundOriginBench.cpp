@@ -1,5 +1,5 @@
 // Where a film's sound is heard against where it was put: decodes the film with FilmSound and prints
-// how many milliseconds later than in the reference (raw 16 kHz mono s16le, timed from the film's
+// how many milliseconds later than in the reference (raw 8 kHz mono s16le, timed from the film's
 // start) its sound comes, the lag within 100 ms either way that matches best, to a sixteenth of a
 // millisecond; run by sound_origin.sh, never as a test.
 //   sound_origin_bench REFERENCE FILM

@@ -14,10 +14,13 @@ namespace cuesmith {
 
 namespace {
 constexpr const char* DecodeFailure = N_("cannot be decoded");
-// An eighth of FFmpeg's default (32), whose resampling took a fifth of a sync's time: the detector
-// hears only below 4 kHz (WebRTC works at 8 kHz), where the shorter filter passes the same sound.
-// Against 16, one core's sync took 12 % less time (8: 5 %) and the realistic films' phi stayed
-// within 0.003 (one film lower by 0.002, the others as high or higher), recall within 0.01.
+// An eighth of FFmpeg's default (32), whose resampling took a fifth of a sync's time. Measured at
+// 16 kHz against 16: one core's sync took 12 % less time (8: 5 %) and the realistic films' phi
+// stayed within 0.003, recall within 0.01. The length counts in output samples, so that at 8 kHz a
+// filter of the same size costs what it did at 16 kHz; there, against 8, 16 and 32, the realistic
+// films' phi averages 0.418 for each, and only the 5.1 film hears less (recall 0.52 against 0.55,
+// phi 0.349 against 0.360-0.364), where the shorter filter lets sound from just above 4 kHz fold
+// into the detector's top band.
 constexpr int FilterSize = 4;
 }
 

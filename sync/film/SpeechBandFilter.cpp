@@ -16,25 +16,19 @@ constexpr double CutHertz = 250;
 // 10 dB below the film's own level (see the header's figures).
 constexpr double Level = 0.3;
 
-// As std::clamp(std::lround(value), -32768, 32767), without the call to the library that took a
-// third of the filter's time: truncated, then the rest of a half or more away from zero.
+// Far enough above every sample that adding it leaves no fraction: the sum rounds to the nearest
+// whole number, a half to the even one, as the processor rounds (2^52 + 2^51).
+constexpr double RoundingOffset = 6755399441055744.0;
+
+// As std::clamp(std::lrint(value), -32768, 32767), without the call to the library, which took a
+// third of the filter's time, and without branches: the clamp as a minimum and a maximum.
 std::int16_t Rounded(double value)
 {
-    const double clamped = std::clamp(value, -32768.0, 32767.0);
-    auto whole = static_cast<std::int32_t>(clamped);
-    const double rest = clamped - static_cast<double>(whole);
-    whole += (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
-    return static_cast<std::int16_t>(whole);
+    const double clamped = std::min(std::max(value, -32768.0), 32767.0);
+    return static_cast<std::int16_t>((clamped + RoundingOffset) - RoundingOffset);
 }
 
 }  // namespace
-
-double SpeechBandFilter::Section::operator()(double x)
-{
-    const double y = B0 * x + B1 * X1 + B2 * X2 - A1 * Y1 - A2 * Y2;
-    X2 = X1, X1 = x, Y2 = Y1, Y1 = y;
-    return y;
-}
 
 SpeechBandFilter::SpeechBandFilter()
 {
@@ -43,25 +37,28 @@ SpeechBandFilter::SpeechBandFilter()
     const double w = 2 * std::numbers::pi * CutHertz / SpeechSampleRate;
     const double cosine = std::cos(w), alpha = std::sin(w) / std::numbers::sqrt2;
     const double a0 = 1 + alpha;
-    for (Section& section : sections_) {
-        section.B0 = (1 + cosine) / 2 / a0;
-        section.B1 = -(1 + cosine) / a0;
-        section.B2 = section.B0;
-        section.A1 = -2 * cosine / a0;
-        section.A2 = (1 - alpha) / a0;
-    }
+    secondGain_ = (1 + cosine) / 2 / a0;
     // The level applies once, at the input.
-    sections_[0].B0 *= Level;
-    sections_[0].B1 *= Level;
-    sections_[0].B2 *= Level;
+    firstGain_ = Level * secondGain_;
+    a1_ = -2 * cosine / a0;
+    a2_ = (1 - alpha) / a0;
 }
 
 void SpeechBandFilter::Filter(std::span<const std::int16_t> samples, std::span<std::int16_t> out)
 {
-    // The sections on copies, which stay in registers where the members would be stored and loaded
+    // The state on copies, which stay in registers where the members would be stored and loaded
     // again for every sample.
     auto [first, second] = sections_;
-    for (std::size_t i = 0; i < samples.size(); ++i) out[i] = Rounded(second(first(samples[i])));
+    const double firstGain = firstGain_, secondGain = secondGain_, a1 = a1_, a2 = a2_;
+    // The last output's term last: each output waits for one product and one subtraction of the
+    // output before it.
+    const auto section = [a1, a2](Section& state, double gain, double x) {
+        const double y = gain * (x - 2 * state.X1 + state.X2) - a2 * state.Y2 - a1 * state.Y1;
+        state.X2 = state.X1, state.X1 = x, state.Y2 = state.Y1, state.Y1 = y;
+        return y;
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        out[i] = Rounded(section(second, secondGain, section(first, firstGain, samples[i])));
     sections_ = {first, second};
 }
 

@@ -16,7 +16,11 @@ namespace cuesmith {
 //   untouched                      recall 0.76, false speech 0.150, phi 0.325
 //   high-pass at 250 Hz            recall 0.77, false speech 0.056, phi 0.354
 //   and the level 10 dB lower      recall 0.75, false speech 0.033, phi 0.372 (music-only film 0.01)
-// Twice as loud gave false speech 0.135; 16 dB lower lost recall (0.65).
+// Twice as loud gave false speech 0.135; 16 dB lower lost recall (0.65). Those at 16 kHz, with the
+// detector as it then was; as it is now, the means of the films with speech were at 16 kHz recall
+// 0.78, false speech 0.053, phi 0.419 (music-only 0.01), and are at 8 kHz recall 0.78, false speech
+// 0.056, phi 0.418 (music-only 0.00). At 8 kHz the filter costs 4.1 ns a sample, 3 % of one core's
+// sync.
 class SpeechBandFilter {
 public:
     SpeechBandFilter();
@@ -25,14 +29,16 @@ public:
     void Filter(std::span<const std::int16_t> samples, std::span<std::int16_t> out);
 
 private:
-    // A second-order section in direct form I.
+    // The state of a second-order high-pass section in direct form I: its last two inputs and
+    // outputs.
     struct Section {
-        double B0 = 1, B1 = 0, B2 = 0, A1 = 0, A2 = 0;
         double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-        double operator()(double x);
     };
-    // Two Butterworth sections: a fourth-order high-pass, 24 dB an octave below the cut.
+    // Two Butterworth sections of the same poles: a fourth-order high-pass, 24 dB an octave below
+    // the cut. A high-pass section's numerator is a gain times 1 - 2/z + 1/z^2; the first's gain
+    // carries the level too.
     std::array<Section, 2> sections_;
+    double firstGain_ = 1, secondGain_ = 1, a1_ = 0, a2_ = 0;
 };
 
 }  // namespace cuesmith

@@ -9,8 +9,8 @@
 
 namespace cuesmith {
 
-// WebRTC's voice activity detector over 16 kHz mono sound on one thread: SpeechHearing's steps
-// decided by VoiceDecisions, one speech or no-speech value for every 10 ms, for as long as the
+// WebRTC's voice activity detector over speech sound (SpeechSound.h) on one thread: SpeechHearing's
+// steps decided by VoiceDecisions, one speech or no-speech value for every 10 ms, for as long as the
 // sound lasts. Throws what VoiceDecisions throws.
 class SpeechDetector {
 public:

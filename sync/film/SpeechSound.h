@@ -6,8 +6,10 @@
 
 namespace cuesmith {
 
-// The sound that speech is detected in: 16 kHz, one channel, signed 16-bit.
-inline constexpr int SpeechSampleRate = 16000;
+// The sound that speech is detected in: 8 kHz, one channel, signed 16-bit. WebRTC's detector works
+// at 8 kHz inside (it halves 16 kHz itself first) and hears only below 4 kHz: at 8 kHz the resampler
+// makes half the samples, and the band filter and the detector have half of them to go through.
+inline constexpr int SpeechSampleRate = 8000;
 
 // Receives such sound in chunks of any length, from the film's start on.
 using SampleSink = std::function<void(std::span<const std::int16_t>)>;

@@ -2,10 +2,8 @@
 
 #include "sync/film/SpeechHearing.h"
 #include "sync/film/SpeechSound.h"
+#include "sync/film/WebRtcVad.h"
 #include "sync/SyncErrors.h"
-
-#include <webrtc/modules/audio_processing/include/audio_processing.h>
-#include <webrtc/modules/interface/module_common_types.h>
 
 #include <string>
 
@@ -13,9 +11,9 @@ namespace cuesmith {
 
 namespace {
 
-// The least eager of WebRTC's settings: film sound carries music and noise that a more eager
-// one takes for speech.
-constexpr auto Eagerness = webrtc::VoiceDetection::kVeryLowLikelihood;
+// The least eager of WebRTC's modes (what its audio processing calls kVeryLowLikelihood): film
+// sound carries music and noise that a more eager one takes for speech.
+constexpr int Eagerness = 3;
 // Pauses that a speaker makes within a line, bridged: on the realistic test films (the figures of
 // SpeechBandFilter.h), with its high-pass alone, bridging up to 0.35 s gave the subtitles' phi 0.342,
 // 0.5 s 0.354 and 0.7 s 0.359 (none: 0.28); with its level too, 0.6 s gave 0.372. A longer bridge
@@ -31,37 +29,37 @@ constexpr std::size_t DecisionLagSteps = 4;
 // sentences 44-54 ms early (the median of each stereo film; 5.1's centre 144 ms) and the realistic
 // films' lines 33-143 ms early (the median of the films 70 ms), where it starts them -4 to -1 ms
 // and -9 to +85 ms from where they are heard. Each run of speech is held on this much longer, so
-// that its end lies where the speech's does.
+// that its end lies where the speech's does. (These were measured on sound at 16 kHz; at 8 kHz the
+// calibration's outcome is the same, 89 of 89 good inputs right and none of 14 wrong accepted.)
 constexpr std::size_t SpeechEndSteps = 5;
 
 void CheckWebRtc(int result, const char* what)
 {
-    if (result != webrtc::AudioProcessing::kNoError)
-        throw ESyncError(std::string("speech detection: ") + what + " failed with WebRTC error " + std::to_string(result));
+    if (result < 0) throw ESyncError(std::string("speech detection: ") + what + " failed with WebRTC error " + std::to_string(result));
 }
 
 }  // namespace
 
-VoiceDecisions::VoiceDecisions()
-    : processing_(webrtc::AudioProcessing::Create()), frame_(std::make_unique<webrtc::AudioFrame>()), lagStepsLeft_(DecisionLagSteps)
+void VoiceDecisions::FreeDetector::operator()(WebRtcVadInst* detector) const
 {
-    if (!processing_) throw ESyncError("speech detection: WebRTC's audio processing cannot be created");
-    webrtc::VoiceDetection& detection = *processing_->voice_detection();
-    CheckWebRtc(detection.Enable(true), "enabling voice detection");
-    CheckWebRtc(detection.set_likelihood(Eagerness), "setting its likelihood");
-    CheckWebRtc(detection.set_frame_size_ms(1000 / StepsPerSecond), "setting its frame size");
+    WebRtcVad_Free(detector);
+}
+
+VoiceDecisions::VoiceDecisions() : detector_(WebRtcVad_Create()), lagStepsLeft_(DecisionLagSteps)
+{
+    if (!detector_) throw ESyncError("speech detection: WebRTC's voice activity detector cannot be created");
+    CheckWebRtc(WebRtcVad_Init(detector_.get()), "initialising the voice activity detector");
+    CheckWebRtc(WebRtcVad_set_mode(detector_.get(), Eagerness), "setting its mode");
 }
 
 VoiceDecisions::~VoiceDecisions() = default;
 
 void VoiceDecisions::AddHeard(std::span<const std::int16_t> steps)
 {
-    webrtc::AudioFrame& frame = *frame_;
     for (; steps.size() >= SamplesPerStep; steps = steps.subspan(SamplesPerStep)) {
-        frame.UpdateFrame(0, 0, steps.data(), SamplesPerStep, SpeechSampleRate, webrtc::AudioFrame::kNormalSpeech,
-                          webrtc::AudioFrame::kVadUnknown, 1);
-        CheckWebRtc(processing_->ProcessStream(&frame), "processing 10 ms");
-        Decide(processing_->voice_detection()->stream_has_voice());
+        const int decision = WebRtcVad_Process(detector_.get(), SpeechSampleRate, steps.data(), SamplesPerStep);
+        CheckWebRtc(decision, "processing 10 ms");
+        Decide(decision == 1);
     }
 }
 

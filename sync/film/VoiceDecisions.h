@@ -7,10 +7,7 @@
 #include <memory>
 #include <span>
 
-namespace webrtc {
-class AudioFrame;
-class AudioProcessing;
-}
+struct WebRtcVadInst;
 
 namespace cuesmith {
 
@@ -36,9 +33,10 @@ private:
     // Appends a decision to the series, bridging a pause within speech.
     void Append(bool speech);
 
-    std::unique_ptr<webrtc::AudioProcessing> processing_;
-    // One frame for every step: making one clears its 7.5 KiB.
-    std::unique_ptr<webrtc::AudioFrame> frame_;
+    struct FreeDetector {
+        void operator()(WebRtcVadInst* detector) const;
+    };
+    std::unique_ptr<WebRtcVadInst, FreeDetector> detector_;
     // The first decisions, dropped so that each later one lands on the step it is about.
     std::size_t lagStepsLeft_;
     ActivitySeries series_;

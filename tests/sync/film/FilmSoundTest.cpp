@@ -1,6 +1,6 @@
 // Reading films' sound with FFmpeg: the frame rate the container and codec give, the sound decoded
-// at 16 kHz from the film's start (its picture's), its sound tracks, and the failures the command
-// line reports after the file name.
+// to speech sound from the film's start (its picture's), its sound tracks, and the failures the
+// command line reports after the file name.
 #include "tests/sync/SyncMedia.h"
 
 #include "sync/film/FilmSound.h"

@@ -4,6 +4,7 @@
 
 #include "sync/film/FilmSound.h"
 #include "sync/film/SegmentPlan.h"
+#include "sync/film/SpeechHearing.h"
 #include "sync/film/SpeechDetector.h"
 #include "sync/film/SpeechSound.h"
 
@@ -66,7 +67,7 @@ TEST_P(InSegments, GivesTheSoundOfOnePassWithTheSameSpeech)
         const auto at = static_cast<std::size_t>(plan->Start(join));
         double difference = 0;
         double level = 1;
-        for (std::size_t i = at - 160; i < std::min(at + 160, onePass.Samples.size()); ++i) {
+        for (std::size_t i = at - SamplesPerStep; i < std::min(at + SamplesPerStep, onePass.Samples.size()); ++i) {
             difference += std::abs(onePass.Samples[i] - segments.Samples[i]);
             level += std::abs(onePass.Samples[i]);
         }

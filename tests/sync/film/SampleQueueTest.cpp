@@ -1,5 +1,6 @@
 // The hand-over of sound from the decoding thread to the detecting one.
 #include "sync/film/SampleQueue.h"
+#include "sync/film/SpeechSound.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(SampleQueue, NeverHoldsUpTheDecodingOnceTheDetectionGaveUp)
         queue.Abandon();
     });
     // Far more than the queue holds: without Abandon this would wait for ever.
-    const std::vector<std::int16_t> minute(60 * 16000, 1);
+    const std::vector<std::int16_t> minute(60 * SpeechSampleRate, 1);
     queue.Push(minute);
     queue.Finish();
     givingUp.join();

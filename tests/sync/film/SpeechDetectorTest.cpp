@@ -4,6 +4,7 @@
 #include "sync/film/FilmSound.h"
 #include "sync/film/SpeechSound.h"
 #include "sync/film/SpeechDetector.h"
+#include "sync/film/SpeechHearing.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ std::vector<std::int16_t>* SpeechDetectorOfFilm::samples_ = nullptr;
 TEST_F(SpeechDetectorOfFilm, DecidesTheSameHoweverTheSoundIsCut)
 {
     const ActivitySeries whole = Detect(samples_->size());
-    for (const std::size_t chunk : {1u, 159u, 161u, 4096u}) {
+    for (const std::size_t chunk : {std::size_t{1}, SamplesPerStep - 1, SamplesPerStep + 1, std::size_t{4096}}) {
         const ActivitySeries cut = Detect(chunk);
         ASSERT_EQ(cut.Size(), whole.Size()) << "chunks of " << chunk;
         EXPECT_TRUE(std::equal(cut.Steps().begin(), cut.Steps().end(), whole.Steps().begin())) << "chunks of " << chunk;
