@@ -1,11 +1,11 @@
 // A film's sound decoded in segments on several threads against one pass over it: the same samples
 // in the same places, and so the same speech, but for a few steps at the joins.
 #include "tests/sync/SyncMedia.h"
+#include "tests/sync/film/SpeechDetector.h"
 
 #include "sync/film/FilmSound.h"
 #include "sync/film/SegmentPlan.h"
 #include "sync/film/SpeechHearing.h"
-#include "sync/film/SpeechDetector.h"
 #include "sync/film/SpeechSound.h"
 
 #include <gtest/gtest.h>

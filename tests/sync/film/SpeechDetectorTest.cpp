@@ -1,9 +1,9 @@
 // WebRTC's speech detection on 10 ms steps, fed in chunks of any length.
 #include "tests/sync/SyncMedia.h"
+#include "tests/sync/film/SpeechDetector.h"
 
 #include "sync/film/FilmSound.h"
 #include "sync/film/SpeechSound.h"
-#include "sync/film/SpeechDetector.h"
 #include "sync/film/SpeechHearing.h"
 
 #include <gtest/gtest.h>

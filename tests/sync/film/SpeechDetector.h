@@ -9,7 +9,8 @@
 
 namespace cuesmith {
 
-// WebRTC's voice activity detector over speech sound (SpeechSound.h) on one thread: SpeechHearing's
+// The tests' speech detector: WebRTC's voice activity detector over speech sound (SpeechSound.h) on
+// one thread, as the film's pass (FilmSpeech.h) does it on threads of its own: SpeechHearing's
 // steps decided by VoiceDecisions, one speech or no-speech value for every 10 ms, for as long as the
 // sound lasts. Throws what VoiceDecisions throws.
 class SpeechDetector {

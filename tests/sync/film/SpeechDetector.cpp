@@ -1,4 +1,4 @@
-#include "sync/film/SpeechDetector.h"
+#include "tests/sync/film/SpeechDetector.h"
 
 namespace cuesmith {
 
