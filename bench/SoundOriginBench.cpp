@@ -1,8 +1,9 @@
 // Where a film's sound is heard against where it was put: decodes the film with FilmSound and prints
-// how many milliseconds later than in the reference (raw 8 kHz mono s16le, timed from the film's
-// start) its sound comes, the lag within 100 ms either way that matches best, to a sixteenth of a
-// millisecond; run by sound_origin.sh, never as a test.
+// how many milliseconds later than in the reference (raw mono s16le at the speech rate, timed from
+// the film's start) its sound comes, the lag within 100 ms either way that matches best, to a
+// sixteenth of a millisecond; run by sound_origin.sh, never as a test.
 //   sound_origin_bench REFERENCE FILM
+//   sound_origin_bench rate          the speech rate, in samples a second, for making the reference
 #include "sync/film/FilmSound.h"
 #include "sync/film/SpeechSound.h"
 
@@ -11,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -42,8 +44,12 @@ double Correlation(const std::vector<std::int16_t>& reference, const std::vector
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string_view(argv[1]) == "rate") {
+        std::printf("%d\n", SpeechSampleRate);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: sound_origin_bench REFERENCE FILM\n");
+        std::fprintf(stderr, "usage: sound_origin_bench REFERENCE FILM | sound_origin_bench rate\n");
         return 2;
     }
     try {

@@ -15,9 +15,9 @@ bench=build/default/bench/sound_origin_bench
 work=$(mktemp -d "$PWD/build/cuesmith-sound-origin-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # A burst of three tones under a 4 ms Gaussian every 2 s from 1 s on, the same at every rate.
-# (Commas escaped for the filter graph.) The reference at the sync's speech rate (SpeechSound.h).
+# (Commas escaped for the filter graph.) The reference at the sync's speech rate, as the bench says.
 bursts='0.25*exp(-pow(mod(t\,2)-1\,2)/0.000032)*(sin(2*PI*700*(mod(t\,2)-1))+0.7*sin(2*PI*1300*(mod(t\,2)-1)+1)+0.5*sin(2*PI*2900*(mod(t\,2)-1)+2))'
-ffmpeg -nostdin -loglevel error -f lavfi -i "aevalsrc=$bursts:s=8000:d=20" -f s16le -ac 1 "$work/reference.raw"
+ffmpeg -nostdin -loglevel error -f lavfi -i "aevalsrc=$bursts:s=$("$bench" rate):d=20" -f s16le -ac 1 "$work/reference.raw"
 ffmpeg -nostdin -loglevel error -f lavfi -i "aevalsrc=$bursts:s=24000:d=20" "$work/source.wav"
 
 # NAME RATE VIDEO SOUND [advanced]: the film as the media makers make it.
